@@ -73,7 +73,6 @@ class IniDocument {
   std::vector<Line> lines_;
   IniEncoding encoding_ = IniEncoding::Utf8;
   bool crlf_ = false;
-  bool finalNewline_ = true;
 };
 
 // ASCII case-insensitive equality, the comparison of section and key names.

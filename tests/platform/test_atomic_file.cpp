@@ -9,11 +9,6 @@
 namespace platform {
 namespace {
 
-std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
 std::size_t FileCount(const std::filesystem::path& folder) {
   return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
 }
@@ -23,7 +18,7 @@ TEST(WriteFileAtomically, ReplacesTheTargetAndLeavesNoTemporaryFile) {
   const auto target = folder.path() / "logo.VEC";
   std::ofstream(target) << "old contents";
   ASSERT_EQ(WriteFileAtomically(target, std::string("new\0bytes", 9)), WriteFileResult::Ok);
-  EXPECT_EQ(ReadBytes(target), std::string("new\0bytes", 9));
+  EXPECT_EQ(testing::ReadFileBytes(target), std::string("new\0bytes", 9));
   EXPECT_EQ(FileCount(folder.path()), 1u);
 }
 
@@ -32,7 +27,7 @@ TEST(WriteFileAtomically, UsesTheNamedTemporaryFileAndReplacesALeftover) {
   const auto target = folder.path() / "logo.LOGO";
   std::ofstream(folder.path() / "logo.LOGO__") << "leftover of a crashed save";
   ASSERT_EQ(WriteFileAtomically(target, "data", "__"), WriteFileResult::Ok);
-  EXPECT_EQ(ReadBytes(target), "data");
+  EXPECT_EQ(testing::ReadFileBytes(target), "data");
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "logo.LOGO__"));
 }
 
@@ -42,7 +37,7 @@ TEST(WriteFileAtomically, RefusesAWriteProtectedTargetAndKeepsIt) {
   std::ofstream(target) << "old";
   std::filesystem::permissions(target, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
   EXPECT_EQ(WriteFileAtomically(target, "new", "__"), WriteFileResult::ReadOnlyTarget);
-  EXPECT_EQ(ReadBytes(target), "old");
+  EXPECT_EQ(testing::ReadFileBytes(target), "old");
   EXPECT_EQ(FileCount(folder.path()), 1u);
 }
 

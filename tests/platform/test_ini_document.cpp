@@ -10,15 +10,6 @@
 namespace platform {
 namespace {
 
-std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void WriteBytes(const std::filesystem::path& path, std::string_view bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
 TEST(IniDocument, LooksUpNamesWithoutCaseAndTakesTheFirstDuplicate) {
   const IniDocument document = IniDocument::Parse(
       "[General]\nLanguage=1\nlanguage=2\n[Other]\nX=3\n[GENERAL]\nDispLanguage=4\n");
@@ -87,13 +78,13 @@ TEST(IniDocument, SavesThroughItsFileAndTreatsOversizedFilesAsUnreadable) {
   IniDocument document;
   document.Set("S", "K", "V");
   ASSERT_TRUE(document.Save(path));
-  EXPECT_EQ(ReadBytes(path), "[S]\nK=V\n");
+  EXPECT_EQ(testing::ReadFileBytes(path), "[S]\nK=V\n");
   EXPECT_EQ(IniDocument::Load(path)->Get("S", "K"), "V");
 
   EXPECT_FALSE(IniDocument::Load(folder.path() / "missing.ini"));
   EXPECT_FALSE(IniDocument::Load(folder.path()));
   const auto huge = folder.path() / "huge.ini";
-  WriteBytes(huge, std::string(IniDocument::kMaxFileBytes + 1, 'x'));
+  testing::WriteFileBytes(huge, std::string(IniDocument::kMaxFileBytes + 1, 'x'));
   EXPECT_FALSE(IniDocument::Load(huge));
 }
 
@@ -121,7 +112,7 @@ TEST(PrivateProfile, MissingFileKeyOrEmptyValueGivesTheDefault) {
   const auto path = folder.path() / "Kelvane.ini";
   EXPECT_EQ(GetPrivateProfileInt("SupportModel", "ModelCnt", 5, path), 5);
   EXPECT_EQ(GetPrivateProfileString("SupportModel", "Model1", "ERR", path), "ERR");
-  WriteBytes(path, "[SupportModel]\nModelCnt=\nModel1=KX-615\nJunk=x\n");
+  testing::WriteFileBytes(path, "[SupportModel]\nModelCnt=\nModel1=KX-615\nJunk=x\n");
   EXPECT_EQ(GetPrivateProfileInt("SupportModel", "ModelCnt", 5, path), 5);
   EXPECT_EQ(GetPrivateProfileInt("SupportModel", "Junk", 5, path), 0);
   EXPECT_EQ(GetPrivateProfileString("supportmodel", "model1", "ERR", path), "KX-615");
@@ -133,13 +124,13 @@ TEST(PrivateProfile, WriteCreatesTheFileAndUpdatesInPlace) {
   ASSERT_TRUE(WritePrivateProfileString("DETAIL", "THRESHOLD", "128", path));
   ASSERT_TRUE(WritePrivateProfileString("DETAIL", "INVERT", "0", path));
   ASSERT_TRUE(WritePrivateProfileString("detail", "threshold", "90", path));
-  EXPECT_EQ(ReadBytes(path), "[DETAIL]\nTHRESHOLD=90\nINVERT=0\n");
+  EXPECT_EQ(testing::ReadFileBytes(path), "[DETAIL]\nTHRESHOLD=90\nINVERT=0\n");
 }
 
 TEST(PrivateProfile, WriteNeverReplacesAFileItCannotRead) {
   testing::ScratchFolder folder;
   const auto path = folder.path() / "huge.ini";
-  WriteBytes(path, std::string(IniDocument::kMaxFileBytes + 1, 'x'));
+  testing::WriteFileBytes(path, std::string(IniDocument::kMaxFileBytes + 1, 'x'));
   EXPECT_FALSE(WritePrivateProfileString("S", "K", "V", path));
   EXPECT_EQ(std::filesystem::file_size(path), IniDocument::kMaxFileBytes + 1);
 }

@@ -9,11 +9,6 @@
 namespace platform {
 namespace {
 
-std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
 TEST(HexText, StoresUtf16LeCodeUnitsAsUpperCaseHex) {
   EXPECT_EQ(EncodeHexText(u"ABC"), "410042004300");
   EXPECT_EQ(EncodeHexText(u""), "0000");
@@ -80,7 +75,7 @@ TEST(TWideMemIniFile, WritesInMemoryUntilUpdateFile) {
   ini.WriteBool("View", "GridEnable", true);
   EXPECT_FALSE(std::filesystem::exists(path));
   ASSERT_TRUE(ini.UpdateFile());
-  EXPECT_EQ(ReadBytes(path),
+  EXPECT_EQ(testing::ReadFileBytes(path),
             "[General]\nLastModel=410042004300\nLastFontFolder=0000\n\n"
             "[View]\nGridWidth=-5\nGridEnable=1\n");
   const TWideMemIniFile reread(path);
@@ -96,7 +91,7 @@ TEST(TWideMemIniFile, UpdateFileFailsOnAWriteProtectedFileAndLeavesIt) {
   TWideMemIniFile ini(path);
   ini.WriteString("General", "LastModel", u"B");
   EXPECT_FALSE(ini.UpdateFile());
-  EXPECT_EQ(ReadBytes(path), "[General]\nLastModel=4100\n");
+  EXPECT_EQ(testing::ReadFileBytes(path), "[General]\nLastModel=4100\n");
 }
 
 }  // namespace

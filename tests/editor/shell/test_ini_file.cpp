@@ -9,11 +9,6 @@
 namespace quillet {
 namespace {
 
-std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
 // The settings file a new user's editor writes: every key with its default.
 constexpr char kDefaultSettingsFile[] =
     "[General]\nLastModel=4B0058002D00360031003500\nLastFontFolder=0000\nLastLogoFolder=0000\n"
@@ -36,7 +31,7 @@ TEST(IniFile, DefaultsWrittenToANewFileAreEveryKeyButEditSize) {
   EXPECT_EQ(settings.editSize, 2000000);
   settings.Store(file);
   ASSERT_TRUE(file.UpdateFile());
-  EXPECT_EQ(ReadBytes(path), kDefaultSettingsFile);
+  EXPECT_EQ(platform::testing::ReadFileBytes(path), kDefaultSettingsFile);
 }
 
 TEST(IniFile, EveryStoredValueReadsBack) {

@@ -11,11 +11,6 @@ namespace {
 
 using testing::EnvironmentFixture;
 
-std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
 TEST(RegInfo, FindsEveryFolderThroughToolsInfoAndTheRegistry) {
   EnvironmentFixture env;
   const RegInfo info(env.Sources());
@@ -134,7 +129,7 @@ TEST(RegInfo, LoadsTheSettingsFileAndSavesEveryKeyButEditSize) {
   info.Settings().lastLogoFolder = u"/home/ロゴ";
   info.Settings().editSize = 1;
   ASSERT_TRUE(info.SaveSettings());
-  const std::string saved = ReadBytes(info.SettingsFilePath());
+  const std::string saved = platform::testing::ReadFileBytes(info.SettingsFilePath());
   EXPECT_TRUE(saved.starts_with("; kept\n[General]\nLastModel=410042004300\nEditSize=3000000\n"));
   EXPECT_NE(saved.find("LastLogoFolder=2F0068006F006D0065002F00ED30B430\n"), std::string::npos);
   EXPECT_NE(saved.find("[DefalultParameter]\nFillInterval=200\n"), std::string::npos);
