@@ -100,7 +100,9 @@ std::size_t SkipOneUtf16Character(std::string_view rest) {
   return 2;
 }
 
-std::string ToUtf16LeBytes(std::u16string_view text) {
+}  // namespace
+
+std::string Utf16ToLeBytes(std::u16string_view text) {
   std::string bytes;
   bytes.reserve(text.size() * 2);
   for (const char16_t unit : text) {
@@ -110,7 +112,7 @@ std::string ToUtf16LeBytes(std::u16string_view text) {
   return bytes;
 }
 
-std::u16string FromUtf16LeBytes(std::string_view bytes) {
+std::u16string Utf16FromLeBytes(std::string_view bytes) {
   std::u16string text;
   text.reserve(bytes.size() / 2);
   for (std::size_t at = 0; at + 1 < bytes.size(); at += 2) {
@@ -118,6 +120,8 @@ std::u16string FromUtf16LeBytes(std::string_view bytes) {
   }
   return text;
 }
+
+namespace {
 
 void AppendUtf16(std::u16string& out, char32_t codePoint) {
   if (codePoint < 0x10000) {
@@ -202,12 +206,12 @@ std::pair<char32_t, std::size_t> DecodeUtf8(std::string_view text, std::size_t a
 
 std::string WideToCodePage(std::u16string_view text, CodePage codePage) {
   const IconvHandle converter(IconvName(codePage), "UTF-16LE");
-  return Convert(converter, ToUtf16LeBytes(text), "?", SkipOneUtf16Character);
+  return Convert(converter, Utf16ToLeBytes(text), "?", SkipOneUtf16Character);
 }
 
 std::u16string CodePageToWide(std::string_view bytes, CodePage codePage) {
   const IconvHandle converter("UTF-16LE", IconvName(codePage));
-  return FromUtf16LeBytes(Convert(converter, bytes, "\xFD\xFF", SkipOneByte));
+  return Utf16FromLeBytes(Convert(converter, bytes, "\xFD\xFF", SkipOneByte));
 }
 
 std::u16string Utf8ToUtf16(std::string_view text) {

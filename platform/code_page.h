@@ -26,4 +26,8 @@ std::u16string CodePageToWide(std::string_view bytes, CodePage codePage);
 std::u16string Utf8ToUtf16(std::string_view text);
 std::string Utf16ToUtf8(std::u16string_view text);
 
+// UTF-16 code units and their little-endian bytes (an odd last byte is dropped).
+std::string Utf16ToLeBytes(std::u16string_view text);
+std::u16string Utf16FromLeBytes(std::string_view bytes);
+
 }  // namespace platform

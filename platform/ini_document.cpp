@@ -28,27 +28,6 @@ std::string_view Unquote(std::string_view value) {
 
 char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-std::string Utf16LeBytesToUtf8(std::string_view bytes) {
-  std::u16string wide;
-  wide.reserve(bytes.size() / 2);
-  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-    wide.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
-                                         (static_cast<unsigned char>(bytes[i + 1]) << 8)));
-  }
-  return Utf16ToUtf8(wide);
-}
-
-std::string Utf8ToUtf16LeBytes(std::string_view text) {
-  const std::u16string wide = Utf8ToUtf16(text);
-  std::string bytes;
-  bytes.reserve(wide.size() * 2);
-  for (char16_t unit : wide) {
-    bytes.push_back(static_cast<char>(unit & 0xFF));
-    bytes.push_back(static_cast<char>(unit >> 8));
-  }
-  return bytes;
-}
-
 }  // namespace
 
 bool EqualsNoCaseAscii(std::string_view a, std::string_view b) {
@@ -104,7 +83,7 @@ std::string IniDocument::Serialize() const {
 
 IniDocument IniDocument::Decode(std::string_view fileBytes) {
   if (fileBytes.substr(0, kUtf16LeBom.size()) == kUtf16LeBom) {
-    IniDocument document = Parse(Utf16LeBytesToUtf8(fileBytes.substr(kUtf16LeBom.size())));
+    IniDocument document = Parse(Utf16ToUtf8(Utf16FromLeBytes(fileBytes.substr(kUtf16LeBom.size()))));
     document.encoding_ = IniEncoding::Utf16LeWithBom;
     return document;
   }
@@ -119,7 +98,7 @@ IniDocument IniDocument::Decode(std::string_view fileBytes) {
 std::string IniDocument::Encode() const {
   switch (encoding_) {
     case IniEncoding::Utf16LeWithBom:
-      return std::string(kUtf16LeBom) + Utf8ToUtf16LeBytes(Serialize());
+      return std::string(kUtf16LeBom) + Utf16ToLeBytes(Utf8ToUtf16(Serialize()));
     case IniEncoding::Utf8WithBom:
       return std::string(kUtf8Bom) + Serialize();
     case IniEncoding::Utf8:
