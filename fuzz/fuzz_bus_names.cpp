@@ -1,10 +1,11 @@
 // Any bytes as a window class or single-instance name, read as UTF-8 and as
 // UTF-16LE: the mapping either refuses the name or yields a valid bus name
-// (and object path), refuses only names too long for the bus, and never
-// gives two different names the same bus name.
+// (and object path) from which the name can be read back, so no two names
+// share one; and it refuses only names too long for the bus.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,43 @@ bool SurelyFits(std::u16string_view name, std::string_view prefix) {
   return name.size() * 6 <= kMaxBusNameLength - prefix.size();
 }
 
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+// Reads an escaped element back by the rules stated in bus_names.h. Since
+// this is a function, getting every name back proves that no two names share
+// an element.
+std::optional<std::u16string> Unescape(std::string_view element) {
+  if (element == "_") return std::u16string();
+  std::u16string name;
+  for (size_t i = 0; i < element.size();) {
+    if (element[i] != '_') {
+      name += static_cast<char16_t>(element[i++]);
+      continue;
+    }
+    const bool wide = i + 1 < element.size() && element[i + 1] == 'u';
+    const size_t start = i + (wide ? 2 : 1);
+    const size_t digits = wide ? 4 : 2;
+    if (element.size() - start < digits) return std::nullopt;
+    unsigned value = 0;
+    for (size_t k = start; k < start + digits; ++k) {
+      const int digit = HexValue(element[k]);
+      if (digit < 0) return std::nullopt;
+      value = value * 16 + static_cast<unsigned>(digit);
+    }
+    name += static_cast<char16_t>(value);
+    i = start + digits;
+  }
+  return name;
+}
+
+void CheckRoundTrip(std::u16string_view name, const std::string& busName, std::string_view prefix) {
+  Require(Unescape(std::string_view(busName).substr(prefix.size())) == std::u16string(name));
+}
+
 void CheckWide(std::u16string_view name) {
   const auto window = WindowAddressOf(name);
   if (window) {
@@ -42,6 +80,7 @@ void CheckWide(std::u16string_view name) {
     Require(window->busName.rfind(kWindowBusPrefix, 0) == 0);
     Require(IsValidObjectPath(window->objectPath));
     Require(WindowBusName(name) == window->busName);
+    CheckRoundTrip(name, window->busName, kWindowBusPrefix);
   } else {
     Require(!SurelyFits(name, kWindowBusPrefix));
   }
@@ -49,20 +88,10 @@ void CheckWide(std::u16string_view name) {
   if (mutex) {
     Require(IsValidWellKnownBusName(*mutex));
     Require(mutex->rfind(kMutexBusPrefix, 0) == 0);
+    CheckRoundTrip(name, *mutex, kMutexBusPrefix);
   } else {
     Require(!SurelyFits(name, kMutexBusPrefix));
   }
-}
-
-// Two different names must not meet on one bus name.
-void CheckDistinct(std::u16string_view first, std::u16string_view second) {
-  if (first == second) return;
-  const auto a = MutexBusName(first);
-  const auto b = MutexBusName(second);
-  if (a && b) Require(*a != *b);
-  const auto c = WindowAddressOf(first);
-  const auto d = WindowAddressOf(second);
-  if (c && d) Require(c->busName != d->busName && c->objectPath != d->objectPath);
 }
 
 std::u16string AsUtf16Le(const uint8_t* data, size_t size) {
@@ -83,10 +112,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const std::u16string wide = AsUtf16Le(data, size);
   CheckWide(wide);
-  // The first byte picks where to cut the name in two, so that the halves
-  // can differ in length as colliding names usually would.
-  const std::u16string_view view(wide);
-  const size_t cut = size == 0 ? 0 : data[0] % (view.size() + 1);
-  CheckDistinct(view.substr(0, cut), view.substr(cut));
   return 0;
 }

@@ -1,0 +1,11 @@
+// QtDBus wants an application object, and the endpoints under test need its
+// event loop; no display is involved.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  QCoreApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}
