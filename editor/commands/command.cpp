@@ -1,0 +1,7 @@
+#include "editor/commands/command.h"
+
+namespace quillet {
+
+Command::~Command() = default;
+
+}  // namespace quillet

@@ -1,0 +1,133 @@
+#include "editor/commands/cmd_macro.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "editor/commands/command_history.h"
+#include "editor/commands/macro_builder.h"
+#include "tests/editor/commands/fake_command.h"
+#include "tests/editor/commands/scoped_display_language.h"
+#include "tests/support/message_box_recorder.h"
+
+namespace quillet {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAre;
+using testing::FakeCommand;
+using testing::FakeDocument;
+using testing::MessageBoxRecorder;
+using testing::PerformFake;
+using testing::ScopedDisplayLanguage;
+
+// One child creation per selected object: moving it by `step`, failing with
+// `failCode` instead for the object named `failing`.
+struct ChildCreator {
+  ChildCreator(FakeDocument& document, std::string failing, uint8_t failCode = 80)
+      : document(document), failing(std::move(failing)), failCode(failCode) {}
+
+  FakeDocument& document;
+  std::string failing;
+  uint8_t failCode;
+  std::vector<std::string> attempted;
+
+  CommandOutcome operator()(const std::string& object) {
+    attempted.push_back(object);
+    if (object == failing) return CommandOutcome::Failure(failCode);
+    return PerformFake(document, object);
+  }
+};
+
+TEST(CmdMacro, UndoesChildrenLastFirstAndRedoesThemInOrder) {
+  FakeDocument document;
+  {
+    CmdMacro macro;
+    macro.append(std::make_unique<FakeCommand>(document, "a", 1));
+    macro.append(std::make_unique<FakeCommand>(document, "b", 10));
+    macro.append(std::make_unique<FakeCommand>(document, "c", 100));
+    document.calls.clear();
+
+    macro.undo();
+    EXPECT_EQ(document.value, 0);
+    macro.redo();
+    EXPECT_EQ(document.value, 111);
+    EXPECT_THAT(document.calls, ElementsAre("undo c", "undo b", "undo a", "redo a", "redo b", "redo c"));
+    EXPECT_THAT(document.destroyed, IsEmpty());
+  }
+  EXPECT_THAT(document.destroyed, UnorderedElementsAre("a", "b", "c"));
+}
+
+TEST(MacroBuilder, ChildrenThatAllSucceedBecomeOneCommand) {
+  FakeDocument document;
+  ChildCreator create{document, "none"};
+  CommandOutcome outcome = BuildMacro(std::vector<std::string>{"a", "b", "c"}, create);
+  ASSERT_TRUE(outcome.succeeded());
+  EXPECT_EQ(outcome.code(), kCodeSuccess);
+  EXPECT_EQ(document.value, 3);
+
+  std::unique_ptr<Command> macro = outcome.TakeCommand();
+  macro->undo();
+  EXPECT_EQ(document.value, 0);
+  EXPECT_THAT(document.calls, ElementsAre("do a", "do b", "do c", "undo c", "undo b", "undo a"));
+}
+
+TEST(MacroBuilder, FailingThirdChildRollsTheFirstTwoBack) {
+  FakeDocument document;
+  ChildCreator create{document, "c"};
+  CommandOutcome outcome = BuildMacro(std::vector<std::string>{"a", "b", "c", "d"}, create);
+
+  EXPECT_FALSE(outcome.succeeded());
+  EXPECT_EQ(outcome.code(), 80);
+  EXPECT_EQ(outcome.TakeCommand(), nullptr);
+  EXPECT_EQ(document.value, 0);
+  EXPECT_THAT(document.calls, ElementsAre("do a", "do b", "undo b", "undo a"));
+  EXPECT_THAT(document.destroyed, UnorderedElementsAre("a", "b"));
+  EXPECT_THAT(create.attempted, ElementsAre("a", "b", "c"));  // no child after the failure
+}
+
+TEST(MacroBuilder, FailingFirstChildReportsItsCode) {
+  FakeDocument document;
+  ChildCreator create{document, "a", 131};
+  CommandOutcome outcome = BuildMacro(std::vector<std::string>{"a", "b"}, create);
+  EXPECT_FALSE(outcome.succeeded());
+  EXPECT_EQ(outcome.code(), 131);
+  EXPECT_THAT(document.calls, IsEmpty());
+}
+
+TEST(MacroBuilder, SuccessfulChildHandedInAfterAFailureIsTakenBack) {
+  FakeDocument document;
+  MacroBuilder builder;
+  EXPECT_TRUE(builder.Add(PerformFake(document, "a")));
+  EXPECT_FALSE(builder.Add(CommandOutcome::Failure(62)));
+  EXPECT_FALSE(builder.Add(PerformFake(document, "late")));
+
+  EXPECT_EQ(document.value, 0);
+  EXPECT_THAT(document.destroyed, UnorderedElementsAre("a", "late"));
+  CommandOutcome outcome = std::move(builder).Finish();
+  EXPECT_EQ(outcome.code(), 62);  // the first failure's code
+}
+
+// A selection of three objects whose third would leave the editing area:
+// all three stay where they were and message 80 is shown.
+TEST(MacroBuilder, FailedSelectionMoveIsReportedAndNotRecorded) {
+  ScopedDisplayLanguage english(DisplayLanguage::English);
+  MessageBoxRecorder boxes;
+  FakeDocument document;
+  HistoryListener listener;
+  CommandHistory history(listener);
+  ChildCreator create{document, "third"};
+
+  EXPECT_FALSE(history.ExecuteCommand(BuildMacro(std::vector<std::string>{"first", "second", "third"}, create)));
+  EXPECT_EQ(document.value, 0);
+  EXPECT_FALSE(history.IsModified());
+  ASSERT_EQ(boxes.shown().size(), 1u);
+  EXPECT_EQ(boxes.shown()[0].text, u"The Object(s) is out of area. (80 )");
+}
+
+}  // namespace
+}  // namespace quillet
