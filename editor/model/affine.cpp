@@ -52,11 +52,11 @@ Affine Affine::operator*(const Affine& other) const {
   return product;
 }
 
-VecPoint Affine::Apply(const VecPoint& point) const {
-  const double x = point.x;
-  const double y = point.y;
+VecPoint Affine::Apply(const VecPoint& point) const { return Apply(point.x, point.y, point.attribute); }
+
+VecPoint Affine::Apply(double x, double y, uint8_t attribute) const {
   return VecPoint{RoundHalfAwayFromZero(m[0][0] * x + m[0][1] * y + m[0][2]),
-                  RoundHalfAwayFromZero(m[1][0] * x + m[1][1] * y + m[1][2]), point.attribute};
+                  RoundHalfAwayFromZero(m[1][0] * x + m[1][1] * y + m[1][2]), attribute};
 }
 
 void TransformStroke(Line& stroke, const Affine& matrix) {

@@ -25,6 +25,8 @@ struct Affine {
 
   // The point moved; the attribute stays.
   VecPoint Apply(const VecPoint& point) const;
+  // The same for a point given in doubles (which may lie beyond int32).
+  VecPoint Apply(double x, double y, uint8_t attribute = 0) const;
 };
 
 // Every point of every stroke through the matrix.

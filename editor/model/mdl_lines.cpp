@@ -7,11 +7,6 @@ namespace {
 
 const Line kNoStroke;
 
-bool Near(const VecPoint& a, const VecPoint& b, int32_t tolerance) {
-  return std::llabs(static_cast<long long>(a.x) - b.x) < tolerance &&
-         std::llabs(static_cast<long long>(a.y) - b.y) < tolerance;
-}
-
 }  // namespace
 
 MdlLines::MdlLines(const ModelSettings* settings) : Model(settings) {
@@ -44,11 +39,11 @@ PointIndexHit MdlLines::pointIndexNear(const VecPoint& point, int32_t tolerance)
   const Line& line = stroke();
   if (line.empty()) return {};
   const int last = static_cast<int>(line.size()) - 1;
-  if (Near(line.front(), point, tolerance)) return {0, true};
+  if (WithinTolerance(line.front(), point, tolerance)) return {0, true};
   for (int i = 1; i < last; ++i) {
-    if (Near(line[static_cast<std::size_t>(i)], point, tolerance)) return {i, false};
+    if (WithinTolerance(line[static_cast<std::size_t>(i)], point, tolerance)) return {i, false};
   }
-  if (last > 0 && Near(line.back(), point, tolerance)) return {last, true};
+  if (last > 0 && WithinTolerance(line.back(), point, tolerance)) return {last, true};
   return {};
 }
 

@@ -77,9 +77,7 @@ int Model::handleAt(const VecPoint& point, int32_t tolerance) const {
   const HandleVisibility visible = handleVisibility();
   for (int i = 0; i < 8; ++i) {
     const Handle& h = handles_[static_cast<std::size_t>(i)];
-    if (visible[static_cast<std::size_t>(i)] &&
-        std::llabs(static_cast<long long>(point.x) - h.x) < tolerance &&
-        std::llabs(static_cast<long long>(point.y) - h.y) < tolerance) {
+    if (visible[static_cast<std::size_t>(i)] && WithinTolerance(point, {h.x, h.y, 0}, tolerance)) {
       return i;
     }
   }

@@ -36,11 +36,6 @@ double Distance(const VecPoint& a, const VecPoint& b) {
   return std::hypot(static_cast<double>(b.x) - a.x, static_cast<double>(b.y) - a.y);
 }
 
-bool Near(const VecPoint& sample, const VecPoint& point, int32_t tolerance) {
-  return std::llabs(static_cast<long long>(point.x) - sample.x) < tolerance &&
-         std::llabs(static_cast<long long>(point.y) - sample.y) < tolerance;
-}
-
 // Whether `point` can be within `tolerance` of anything between `low` and
 // `high` (an inclusive box): lets whole segments be skipped unsampled.
 bool InReach(int64_t low, int64_t high, int64_t value, int64_t reach) {
@@ -59,7 +54,7 @@ bool StraightSegmentNear(const StrokeSegment& s, const VecPoint& point, int32_t 
   for (int64_t k = 0; k < steps; ++k) {
     const double f = static_cast<double>(k) / static_cast<double>(steps);
     const VecPoint sample{TruncateTowardZero(s.from.x + dx * f), TruncateTowardZero(s.from.y + dy * f)};
-    if (Near(sample, point, tolerance)) return true;
+    if (WithinTolerance(sample, point, tolerance)) return true;
   }
   return false;
 }
@@ -86,10 +81,10 @@ bool CurveSegmentNear(const StrokeSegment& s, const VecPoint& point, int32_t tol
     for (int64_t k = 0;; ++k) {
       const double t = s.tStart + static_cast<double>(k) * step;
       if (t >= s.tEnd) break;
-      if (Near(CubicPoint(s.controls, t), point, tolerance)) return true;
+      if (WithinTolerance(CubicPoint(s.controls, t), point, tolerance)) return true;
     }
   }
-  return Near(s.to, point, tolerance);
+  return WithinTolerance(s.to, point, tolerance);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "editor/model/vec_point.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "editor/model/units.h"
 
@@ -17,6 +18,11 @@ void TranslateStroke(Line& stroke, int32_t dx, int32_t dy) {
     point.x = AddSaturating(point.x, dx);
     point.y = AddSaturating(point.y, dy);
   }
+}
+
+bool WithinTolerance(const VecPoint& a, const VecPoint& b, int32_t tolerance) {
+  return std::llabs(static_cast<long long>(a.x) - b.x) < tolerance &&
+         std::llabs(static_cast<long long>(a.y) - b.y) < tolerance;
 }
 
 std::size_t PointCount(const StrokeList& strokes) {

@@ -28,6 +28,10 @@ using StrokeList = std::vector<Line>;
 void InsertPoint(Line& stroke, std::size_t index, const VecPoint& point);
 void TranslateStroke(Line& stroke, int32_t dx, int32_t dy);
 
+// The hit rule of points, handles and samples: both axes strictly closer
+// than `tolerance`.
+bool WithinTolerance(const VecPoint& a, const VecPoint& b, int32_t tolerance);
+
 // Points of every stroke of the list.
 std::size_t PointCount(const StrokeList& strokes);
 
