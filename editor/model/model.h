@@ -143,6 +143,11 @@ class Model {
   const HandleArray& handles() const { return handles_; }
   const ModelSettings* settings() const { return settings_; }
 
+  // The settings blocks as a logo file stores them: taken as they are,
+  // without rebuilding and without passing them to children.
+  void restoreBold(const ParamBold& bold) { bold_ = bold; }
+  void restoreHatch(const ParamHatch& hatch) { hatch_ = hatch; }
+
  protected:
   // Bold (through the bound generator) or a copy of the source, then the
   // area check: the common end of every kind's rebuild.

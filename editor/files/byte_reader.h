@@ -1,0 +1,83 @@
+#pragma once
+// Little-endian reads from a file held in memory. Reading past the end
+// throws FileDamage, which the readers turn into their result code; nothing
+// is read out of bounds and no count is trusted before it has been checked
+// against the bytes that remain.
+#include <cstdint>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace quillet {
+
+struct FileDamage : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class ByteReader {
+ public:
+  explicit ByteReader(std::string_view bytes) : bytes_(bytes) {}
+
+  std::size_t remaining() const { return bytes_.size() - position_; }
+  std::size_t position() const { return position_; }
+
+  std::string_view Take(std::size_t count) {
+    if (count > remaining()) throw FileDamage("file ends early");
+    const std::string_view taken = bytes_.substr(position_, count);
+    position_ += count;
+    return taken;
+  }
+  uint8_t U8() { return static_cast<uint8_t>(Take(1)[0]); }
+  uint16_t U16() { return static_cast<uint16_t>(Unsigned(2)); }
+  int16_t I16() { return static_cast<int16_t>(Unsigned(2)); }
+  uint32_t U32() { return static_cast<uint32_t>(Unsigned(4)); }
+  int32_t I32() { return static_cast<int32_t>(Unsigned(4)); }
+  // Raw bytes into a packed record.
+  template <typename Record>
+  Record Block() {
+    Record record;
+    std::memcpy(&record, Take(sizeof record).data(), sizeof record);
+    return record;
+  }
+  // Throws unless `count` items of `itemSize` bytes can still follow.
+  void RequireItems(uint64_t count, std::size_t itemSize) const {
+    if (count > remaining() / itemSize) throw FileDamage("count exceeds the file");
+  }
+
+ private:
+  uint64_t Unsigned(int width) {
+    const std::string_view raw = Take(static_cast<std::size_t>(width));
+    uint64_t value = 0;
+    for (int i = width - 1; i >= 0; --i) value = value << 8 | static_cast<uint8_t>(raw[static_cast<std::size_t>(i)]);
+    return value;
+  }
+
+  std::string_view bytes_;
+  std::size_t position_ = 0;
+};
+
+class ByteWriter {
+ public:
+  void U8(uint8_t v) { bytes_.push_back(static_cast<char>(v)); }
+  void U16(uint16_t v) { Unsigned(v, 2); }
+  void I16(int16_t v) { Unsigned(static_cast<uint16_t>(v), 2); }
+  void U32(uint32_t v) { Unsigned(v, 4); }
+  void I32(int32_t v) { Unsigned(static_cast<uint32_t>(v), 4); }
+  void Bytes(std::string_view raw) { bytes_.append(raw); }
+  void Zeros(std::size_t count) { bytes_.append(count, '\0'); }
+  template <typename Record>
+  void Block(const Record& record) {
+    bytes_.append(reinterpret_cast<const char*>(&record), sizeof record);
+  }
+  const std::string& bytes() const { return bytes_; }
+  std::string& bytes() { return bytes_; }
+
+ private:
+  void Unsigned(uint64_t v, int width) {
+    for (int i = 0; i < width; ++i) bytes_.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+  }
+  std::string bytes_;
+};
+
+}  // namespace quillet
