@@ -84,10 +84,14 @@ FileResult TLogoFileIo::readInfo(TFileInfo& info) {
 }
 
 FileResult TLogoFileIo::read(TFileInfo& info, MdlGroup& root) {
-  if (!settings_) return FileResult::Damaged;  // objects need the machine settings
   const std::optional<std::string> bytes = ReadFileBytes(info.path, kMaxFileBytes);
   if (!bytes) return FileResult::Damaged;
-  ByteReader in(*bytes);
+  return decode(*bytes, info, root);
+}
+
+FileResult TLogoFileIo::decode(std::string_view bytes, TFileInfo& info, MdlGroup& root) {
+  if (!settings_) return FileResult::Damaged;  // objects need the machine settings
+  ByteReader in(bytes);
   LogoHeader header;
   switch (ReadHeader(in, narrow_, header)) {
     case HeaderCheck::Damaged: return FileResult::Damaged;

@@ -28,6 +28,8 @@ class TLogoFileIo {
   FileResult readInfo(TFileInfo& info);
   // Reads into `root`, which must be empty; on failure it holds what was read.
   FileResult read(TFileInfo& info, MdlGroup& root);
+  // `read` on the bytes of a file already loaded.
+  FileResult decode(std::string_view bytes, TFileInfo& info, MdlGroup& root);
   FileResult write(const TFileInfo& info, const MdlGroup& root) const;
   // The file's bytes for a tree, or the result that stops the write.
   FileResult encode(const TFileInfo& info, const MdlGroup& root, std::string& bytes) const;

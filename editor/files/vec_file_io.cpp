@@ -29,12 +29,9 @@ struct VecContents {
 
 // Reads the header and every record; a count outside 0..131072 is
 // VecCountOutOfRange, a short file Damaged.
-FileResult ReadContents(const std::filesystem::path& path, platform::CodePage narrow, VecContents& contents) {
-  // A file may carry bytes after its records; only the declared ones count.
-  const std::optional<std::string> bytes = ReadFileBytes(path, kMaxFileBytes + 1024 * 1024);
-  if (!bytes) return FileResult::Damaged;
+FileResult DecodeContents(std::string_view bytes, platform::CodePage narrow, VecContents& contents) {
   try {
-    ByteReader reader(*bytes);
+    ByteReader reader(bytes);
     const std::string_view header = reader.Take(TVecFileIo::kHeaderSize);
     contents.title = NarrowField(header.substr(0, kTitleField), narrow);
     ByteReader countReader(header.substr(32, 4));
@@ -51,6 +48,13 @@ FileResult ReadContents(const std::filesystem::path& path, platform::CodePage na
     return FileResult::Damaged;
   }
   return FileResult::Done;
+}
+
+FileResult ReadContents(const std::filesystem::path& path, platform::CodePage narrow, VecContents& contents) {
+  // A file may carry bytes after its records; only the declared ones count.
+  const std::optional<std::string> bytes = ReadFileBytes(path, kMaxFileBytes + 1024 * 1024);
+  if (!bytes) return FileResult::Damaged;
+  return DecodeContents(*bytes, narrow, contents);
 }
 
 }  // namespace
@@ -97,9 +101,15 @@ FileResult TVecFileIo::readInfo(TFileInfo& info) const {
 }
 
 FileResult TVecFileIo::read(TFileInfo& info, MdlGroup& group) const {
+  const std::optional<std::string> bytes = ReadFileBytes(info.path, kMaxFileBytes + 1024 * 1024);
+  if (!bytes) return FileResult::Damaged;
+  return decode(*bytes, info, group);
+}
+
+FileResult TVecFileIo::decode(std::string_view bytes, TFileInfo& info, MdlGroup& group) const {
   if (!settings_) return FileResult::Damaged;  // polylines need the machine settings
   VecContents contents;
-  const FileResult result = ReadContents(info.path, narrow_, contents);
+  const FileResult result = DecodeContents(bytes, narrow_, contents);
   if (result != FileResult::Done) return result;
   info.kind = FileKind::Vec;
   info.title = contents.title;

@@ -32,6 +32,8 @@ class TVecFileIo {
 
   FileResult readInfo(TFileInfo& info) const;
   FileResult read(TFileInfo& info, MdlGroup& group) const;
+  // `read` on the bytes of a file already loaded.
+  FileResult decode(std::string_view bytes, TFileInfo& info, MdlGroup& group) const;
   FileResult write(const TFileInfo& info, const Model& root) const;
 
   // The file's bytes for a tree, or the result that stops the write.

@@ -431,3 +431,26 @@ TEST_F(LogoFileTest, ANameLongerThan260StopsTheWrite) {
 
 }  // namespace
 }  // namespace quillet
+
+namespace quillet {
+namespace {
+
+// The fuzzing seed was built by hand from the record layout, independently of
+// the writer: reading it checks the reader against the layout itself.
+TEST_F(LogoFileTest, ReadsTheHandBuiltSeedOfEveryKind) {
+  TFileInfo info;
+  info.path = std::filesystem::path(MARKSUITE_SOURCE_DIR) / "fuzz/corpus/logo/every_kind_v5.logo";
+  MdlGroup root(&settings);
+  ASSERT_EQ(io.read(info, root), FileResult::Done);
+  EXPECT_EQ(info.title, u"title");
+  EXPECT_EQ(root.name(), u"g");
+  ASSERT_EQ(root.children()->size(), 3u);  // line, group, text
+  const auto& inner = dynamic_cast<const MdlGroup&>(*root.children()->at(1));
+  ASSERT_EQ(inner.children()->size(), 3u);  // rectangle, ellipse, arc
+  EXPECT_EQ(dynamic_cast<const MdlRect&>(*inner.children()->at(0)).rectParam().tilt, 45000);
+  EXPECT_EQ(dynamic_cast<const MdlArc&>(*inner.children()->at(2)).arcParam().endAngle, -90000);
+  EXPECT_EQ(dynamic_cast<const MdlKxFont&>(*root.children()->at(2)).fontParam().text, u"AB");
+}
+
+}  // namespace
+}  // namespace quillet
