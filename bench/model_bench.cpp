@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "tests/editor/model/model_fixture.h"
+
 #include "editor/model/mdl_group.h"
 #include "editor/model/mdl_lines.h"
 
@@ -16,12 +18,7 @@ constexpr int kTotalPoints = 131072;
 constexpr int32_t kClickTolerance = 500;  // about three pixels at true size
 
 const ModelSettings& Settings() {
-  static const ModelSettings settings = [] {
-    ModelSettings s;
-    s.machine.models.push_back({u"KX-615", 1, 110000, 55000, 180});
-    s.machine.SelectModel(u"KX-615");
-    return s;
-  }();
+  static const ModelSettings settings = testing::DefaultModelSettings();
   return settings;
 }
 

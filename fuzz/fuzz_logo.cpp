@@ -5,17 +5,14 @@
 #include <cstdint>
 #include <string>
 
+#include "tests/editor/model/model_fixture.h"
+
 #include "editor/files/logo_file_io.h"
 
 namespace {
 
 const quillet::ModelSettings& Settings() {
-  static const quillet::ModelSettings settings = [] {
-    quillet::ModelSettings s;
-    s.machine.models.push_back({u"KX-615", 1, 110000, 55000, 180});
-    s.machine.SelectModel(u"KX-615");
-    return s;
-  }();
+  static const quillet::ModelSettings settings = quillet::testing::DefaultModelSettings();
   return settings;
 }
 
