@@ -11,6 +11,7 @@ namespace quillet {
 struct ModelSettings {
   MachineInfo machine;
   int32_t editSize = 2000000;  // µm; [General] EditSize
+  uint8_t markerLanguage = 0;  // the font set new text uses: 0 Japanese, 1 Western, 2 Chinese
 
   // Marking points must lie within ±HalfEditSize() (inclusive).
   int32_t HalfEditSize() const { return editSize / 2; }

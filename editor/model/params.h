@@ -6,6 +6,8 @@
 
 namespace quillet {
 
+// The records are packed, so their int16 fields are unaligned: read them by
+// value (int{bold.lineCount}), never through a reference or a pointer.
 #pragma pack(push, 1)
 
 // Bold settings (11 bytes).

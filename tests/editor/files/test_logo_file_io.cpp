@@ -242,10 +242,10 @@ TEST_F(LogoFileTest, Version3ReadsHundredthsAndShortBold) {
   const auto& rect = dynamic_cast<const MdlRect&>(*root.children()->at(0));
   EXPECT_EQ(rect.rectParam().tilt, 90000);
   EXPECT_EQ(rect.boldParam().flags, 0x21);
-  EXPECT_EQ(rect.boldParam().lineCount, 3);
-  EXPECT_EQ(rect.boldParam().spiralWidth, 600);
-  EXPECT_EQ(rect.boldParam().spiralPeriod, 450);
-  EXPECT_EQ(rect.hatchParam().margin, 5);
+  EXPECT_EQ(int{rect.boldParam().lineCount}, 3);
+  EXPECT_EQ(int{rect.boldParam().spiralWidth}, 600);
+  EXPECT_EQ(int{rect.boldParam().spiralPeriod}, 450);
+  EXPECT_EQ(int{rect.hatchParam().margin}, 5);
   const auto& arc = dynamic_cast<const MdlArc&>(*root.children()->at(1));
   EXPECT_EQ(arc.arcParam().startAngle, 90000);
   EXPECT_EQ(arc.arcParam().endAngle, -180000);
@@ -295,7 +295,7 @@ TEST_F(LogoFileTest, OldMarkerTextTakesTheDefaultsOfItsVersion) {
       EXPECT_EQ(text.boldParam().spiralAdjust, c.spiralAdjust) << c.version;
     }
     if (c.version == 3) {
-      EXPECT_EQ(text.boldParam().lineCount, 2);
+      EXPECT_EQ(int{text.boldParam().lineCount}, 2);
     }
   }
 }
@@ -310,7 +310,7 @@ TEST_F(LogoFileTest, Version1MultipliesHatchMarginsAndVersion0HasNoStrings) {
   MdlGroup root(&settings);
   ASSERT_EQ(Read(v1.out.bytes(), root), FileResult::Done);
   EXPECT_EQ(root.name(), u"ロ");
-  EXPECT_EQ(root.children()->front()->hatchParam().margin, 700);
+  EXPECT_EQ(int{root.children()->front()->hatchParam().margin}, 700);
 
   LogoBytes v0(0);
   v0.Header(3, "t0").Group();

@@ -34,7 +34,7 @@ TEST_F(MdlArcTest, NewArcIsAFullCircleOfTheDefaultRadiusWithoutHandles) {
   settings.machine.boldInterval = 90;
   const MdlArc arc(&settings);
   EXPECT_EQ(arc.arcParam(), (ParamArc{0, 0, 5000, 0, 0}));
-  EXPECT_EQ(arc.boldParam().interval, 90);
+  EXPECT_EQ(int{arc.boldParam().interval}, 90);
   EXPECT_FALSE(arc.showsPoints());
   // 2π·5000 / 1800 = 17.45 -> 17, + 1 = 18 segments.
   ASSERT_EQ(Stroke(arc).size(), 19u);

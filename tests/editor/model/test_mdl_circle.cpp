@@ -35,7 +35,7 @@ TEST_F(MdlCircleTest, NewEllipseTakesTheMachineDefaults) {
   settings.machine.hatchInterval = 250;
   const MdlCircle circle(&settings);
   EXPECT_EQ(circle.circleParam(), (ParamCircle{0, 0, 5000, 5000, -45000}));
-  EXPECT_EQ(circle.hatchParam().interval, 250);
+  EXPECT_EQ(int{circle.hatchParam().interval}, 250);
   EXPECT_EQ(circle.boldParam().state(), 0);
   EXPECT_FALSE(circle.showsPoints());
   EXPECT_EQ(Stroke(circle).size(), 21u);

@@ -154,7 +154,7 @@ TEST_F(MdlGroupTest, MixedBoldStateWarnsThenSetsEveryChild) {
   ASSERT_EQ(messages.shown().size(), 1u);
   EXPECT_EQ(messages.shown()[0].kind, MessageKind::Warning);
   EXPECT_EQ(messages.shown()[0].text, u"All Object will be changed.\nDo you want to continue?");
-  EXPECT_EQ(a->boldParam().lineCount, 5);
+  EXPECT_EQ(int{a->boldParam().lineCount}, 5);
   EXPECT_EQ(b->boldParam().state(), 2);
 }
 

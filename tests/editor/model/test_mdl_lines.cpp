@@ -22,10 +22,10 @@ TEST_F(MdlLinesTest, NewLinesTakeTheMachinesBoldDefaults) {
   settings.machine.boldInterval = 150;
   const MdlLines line(&settings);
   EXPECT_EQ(line.boldParam().state(), 0);
-  EXPECT_EQ(line.boldParam().lineCount, 3);
-  EXPECT_EQ(line.boldParam().interval, 150);
-  EXPECT_EQ(line.boldParam().spiralWidth, 600);
-  EXPECT_EQ(line.boldParam().spiralPeriod, 450);
+  EXPECT_EQ(int{line.boldParam().lineCount}, 3);
+  EXPECT_EQ(int{line.boldParam().interval}, 150);
+  EXPECT_EQ(int{line.boldParam().spiralWidth}, 600);
+  EXPECT_EQ(int{line.boldParam().spiralPeriod}, 450);
   EXPECT_TRUE(line.showsPoints());
   EXPECT_FALSE(line.boundingBox());
 }

@@ -38,12 +38,12 @@ TEST_F(MdlRectTest, NewRectangleTakesTheMachineDefaults) {
   const MdlRect rect(&settings);
   EXPECT_EQ(rect.rectParam(), (ParamRect{0, 0, 5000, 5000, 30000}));
   EXPECT_EQ(rect.boldParam().state(), 0);
-  EXPECT_EQ(rect.boldParam().lineCount, 3);
-  EXPECT_EQ(rect.boldParam().interval, 150);
+  EXPECT_EQ(int{rect.boldParam().lineCount}, 3);
+  EXPECT_EQ(int{rect.boldParam().interval}, 150);
   EXPECT_EQ(rect.hatchParam().flags, 0);
-  EXPECT_EQ(rect.hatchParam().margin, -20);
-  EXPECT_EQ(rect.hatchParam().reserved, 7);
-  EXPECT_EQ(rect.hatchParam().interval, 700);
+  EXPECT_EQ(int{rect.hatchParam().margin}, -20);
+  EXPECT_EQ(int{rect.hatchParam().reserved}, 7);
+  EXPECT_EQ(int{rect.hatchParam().interval}, 700);
   EXPECT_FALSE(rect.showsPoints());
   ASSERT_EQ(rect.sourceStrokes().size(), 1u);  // built right away
   EXPECT_EQ(rect.sourceStrokes().front().size(), 5u);
