@@ -9,6 +9,7 @@
 #include "editor/model/mdl_rect.h"
 #include "editor/shell/localised_text.h"
 #include "tests/editor/files/files_fixture.h"
+#include "tests/editor/model/font_fixture.h"
 
 namespace quillet {
 namespace {
@@ -450,6 +451,41 @@ TEST_F(LogoFileTest, ReadsTheHandBuiltSeedOfEveryKind) {
   EXPECT_EQ(dynamic_cast<const MdlRect&>(*inner.children()->at(0)).rectParam().tilt, 45000);
   EXPECT_EQ(dynamic_cast<const MdlArc&>(*inner.children()->at(2)).arcParam().endAngle, -90000);
   EXPECT_EQ(dynamic_cast<const MdlKxFont&>(*root.children()->at(2)).fontParam().text, u"AB");
+}
+
+}  // namespace
+}  // namespace quillet
+
+
+namespace quillet {
+namespace {
+
+// Marker-font text comes back with its parameters and no strokes; binding
+// the document to the font sets lays it out as before the save.
+TEST_F(LogoFileTest, MarkerTextGetsItsStrokesWhenBoundToTheFontSets) {
+  using namespace testing;
+  KxFont western = MakeFontSet(1, {FonGlyph{CodeIn(1, u'A'), StrokePoints({{{200, 204}, {500, 900}, {800, 204}}})},
+                                   FonGlyph{CodeIn(1, u'B'), StrokePoints({{{200, 204}, {200, 900}}})}});
+  MdlGroup root(&settings);
+  auto text = std::make_unique<MdlKxFont>(&settings);
+  text->setMarkerFont(&western);
+  ParamFont param = text->fontParam();
+  param.text = u"AB";
+  param.charset = 1;
+  ASSERT_EQ(text->setFontParam(param), ModelResult::Ok);
+  const StrokeList laidOut = text->markingStrokes();
+  ASSERT_EQ(laidOut.size(), 2u);
+  root.addChild(std::move(text));
+  TFileInfo info;
+  info.path = Path("text.LOGO");
+  ASSERT_EQ(io.write(info, root), FileResult::Done);
+
+  MdlGroup read(&settings);
+  ASSERT_EQ(io.read(info, read), FileResult::Done);
+  Model& readText = *read.children()->front();
+  EXPECT_TRUE(readText.markingStrokes().empty());
+  EXPECT_EQ(read.setMarkerFont(&western), ModelResult::Ok);
+  EXPECT_EQ(readText.markingStrokes(), laidOut);
 }
 
 }  // namespace
