@@ -1,6 +1,7 @@
 #include "editor/files/logo_records.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "editor/model/mdl_arc.h"
@@ -8,6 +9,7 @@
 #include "editor/model/mdl_kx_font.h"
 #include "editor/model/mdl_lines.h"
 #include "editor/model/mdl_rect.h"
+#include "editor/model/units.h"
 #include "platform/code_page.h"
 
 namespace quillet {
@@ -19,6 +21,26 @@ constexpr std::size_t kPolylinePointBytes = 9;
 
 // Values stored in hundredths before version 4.
 int32_t Hundredfold(int16_t value) { return static_cast<int32_t>(value) * 100; }
+
+// A convex curve inside the square editing area is at most as long as the
+// square's perimeter. Longer ellipses and arcs could never pass the area
+// check, so a file holding one is damaged; refusing it before the polygon is
+// built keeps a few bytes of a hostile file from costing gigabytes.
+void RequireCurveFitsArea(double length, const ModelSettings& settings) {
+  if (!(length <= 4.0 * settings.editSize)) throw FileDamage("curve larger than the editing area");
+}
+
+// An ellipse is never shorter than π(rx + ry).
+double EllipsePerimeterBound(const ParamCircle& p) {
+  return kPi * (std::fabs(static_cast<double>(p.radiusX)) + std::fabs(static_cast<double>(p.radiusY)));
+}
+
+double ArcLength(const ParamArc& p) {
+  double sweep = static_cast<double>(p.endAngle) - p.startAngle;
+  sweep = std::fmod(sweep, 360000.0);
+  if (sweep <= 0) sweep += 360000.0;
+  return AngleToRadians(sweep) * std::fabs(static_cast<double>(p.radius));
+}
 
 int16_t SaturatedInt16(int32_t value) {
   return static_cast<int16_t>(std::clamp<int32_t>(value, std::numeric_limits<int16_t>::min(),
@@ -121,7 +143,9 @@ std::unique_ptr<Model> LogoRecordReader::Ellipse() {
   const auto b = WideBlock();
   ellipse->restoreBold(Bold());
   ellipse->setHatchParam(Hatch());
-  RequireOk(ellipse->setCircleParam(ParamCircle{b[0], b[1], b[2], b[3], b[4]}));
+  const ParamCircle param{b[0], b[1], b[2], b[3], b[4]};
+  RequireCurveFitsArea(EllipsePerimeterBound(param), *settings_);
+  RequireOk(ellipse->setCircleParam(param));
   return ellipse;
 }
 
@@ -131,7 +155,9 @@ std::unique_ptr<Model> LogoRecordReader::Arc() {
   const auto b = ArcBlock();
   arc->restoreBold(Bold());
   arc->setHatchParam(Hatch());
-  RequireOk(arc->setArcParam(ParamArc{b[0], b[1], b[2], b[3], b[4]}));
+  const ParamArc param{b[0], b[1], b[2], b[3], b[4]};
+  RequireCurveFitsArea(ArcLength(param), *settings_);
+  RequireOk(arc->setArcParam(param));
   return arc;
 }
 

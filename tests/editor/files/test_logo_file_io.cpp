@@ -402,8 +402,36 @@ INSTANTIATE_TEST_SUITE_P(
                      f.Hatch(0, 0, 500);
                      return f.out.bytes();
                    }},
+        DamageCase{"EllipseFarLargerThanTheArea",
+                   [] {
+                     LogoBytes f(5);
+                     f.Header(3).String(u"").Group().out.U8(3);
+                     f.String(u"").Block({0, 0, 2000000000, 2000000000, 0});
+                     f.out.Block(ParamBold{});
+                     f.Hatch(0, 0, 500);
+                     return f.out.bytes();
+                   }},
+        DamageCase{"ArcFarLongerThanTheArea",
+                   [] {
+                     LogoBytes f(5);
+                     f.Header(3).String(u"").Group().out.U8(6);
+                     f.String(u"").Block({0, 0, 2000000000, 0, 0});
+                     f.out.Block(ParamBold{});
+                     f.Hatch(0, 0, 500);
+                     return f.out.bytes();
+                   }},
         DamageCase{"NestingDeeperThanAnyDocument", [] { return NestedGroups(TLogoFileIo::kMaxDepth + 1); }}),
     [](const auto& info) { return info.param.name; });
+
+TEST_F(LogoFileTest, TheLargestEllipseTheAreaHoldsReads) {
+  LogoBytes f(5);
+  f.Header(3).String(u"").Group().out.U8(3);
+  f.String(u"").Block({0, 0, 1000000, 1000000, 0});
+  f.out.Block(ParamBold{});
+  f.Hatch(0, 0, 500);
+  MdlGroup root(&settings);
+  EXPECT_EQ(Read(f.out.bytes(), root), FileResult::Done);
+}
 
 TEST_F(LogoFileTest, NestingUpToTheLimitReads) {
   MdlGroup root(&settings);
