@@ -1,10 +1,14 @@
 // Loads an environment the way the editor does at start-up and prints what it
-// found: the folders, the languages and the marker models. Exits with 1 and
+// found: the folders, the languages, the marker models, the marker fonts of
+// the settings and the logo files of the last logo folder. Exits with 1 and
 // the editor's start-up failure text when the environment is incomplete.
 #include <fmt/core.h>
 
 #include <cstdio>
 
+#include "editor/files/file_io.h"
+#include "editor/model/kx_font.h"
+#include "editor/model/mdl_group.h"
 #include "editor/shell/machine_info.h"
 #include "editor/shell/reg_info.h"
 #include "platform/code_page.h"
@@ -16,6 +20,35 @@ constexpr char kStartupFailure[] = "Failed to start up Logo data editing Softwar
 int Fail(std::string_view marker) {
   fmt::print(stderr, "{}{}\n", kStartupFailure, marker);
   return 1;
+}
+
+void PrintFonts(const quillet::RegInfo& environment) {
+  const char* names[] = {"Japanese", "Western", "Chinese"};
+  for (int set = 0; set < 3; ++set) {
+    quillet::KxFont font;
+    for (int level = 1; level <= 3; ++level) {
+      const std::u16string& file = environment.Settings().FontFile(static_cast<quillet::FontSet>(set), level);
+      if (!file.empty()) font.loadFile(environment.FontFolder() / platform::Utf16ToUtf8(file));
+    }
+    fmt::print("font set {} ({}): \"{}\", {} glyphs\n", set, names[set], platform::Utf16ToUtf8(font.title()),
+               font.charCount());
+  }
+}
+
+// Every logo file of the folder, read as the editor opens it.
+void PrintLogos(const std::filesystem::path& folder, const quillet::ModelSettings& settings) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    if (!quillet::FileKindOf(entry.path())) continue;
+    quillet::TFileIo files(&settings);
+    quillet::TFileInfo info;
+    info.path = entry.path();
+    quillet::MdlGroup root(&settings);
+    const quillet::FileResult result = files.read(info, root);
+    fmt::print("logo {}: result {}, \"{}\", {} objects, {} marking points\n", entry.path().filename().string(),
+               static_cast<int>(result), platform::Utf16ToUtf8(info.title), root.children()->size(),
+               quillet::MarkingPointCount(root));
+  }
 }
 
 }  // namespace
@@ -47,5 +80,10 @@ int main() {
                platform::Utf16ToUtf8(model.name), model.headType, model.workSize, model.workPixels,
                model.spotSize);
   }
+  PrintFonts(environment);
+  quillet::ModelSettings settings;
+  settings.machine = machines;
+  settings.editSize = environment.Settings().editSize;
+  PrintLogos(platform::Utf16ToUtf8(environment.Settings().lastLogoFolder), settings);
   return 0;
 }

@@ -1,0 +1,14 @@
+// Any bytes as a Hershey font: reading fails cleanly or gives glyphs that
+// place and encode.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "fuzz/fontgen_pipeline.h"
+#include "tools/fontgen/jhf_reader.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  PlaceAndEncode(fontgen::ReadJhf(text, U' '));
+  return 0;
+}
