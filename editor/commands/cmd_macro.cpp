@@ -1,7 +1,5 @@
 #include "editor/commands/cmd_macro.h"
 
-#include <ranges>
-
 namespace quillet {
 
 void CmdMacro::append(std::unique_ptr<Command> child) {
@@ -9,7 +7,7 @@ void CmdMacro::append(std::unique_ptr<Command> child) {
 }
 
 void CmdMacro::undo() {
-  for (const auto& child : std::views::reverse(children_)) child->undo();
+  for (auto child = children_.rbegin(); child != children_.rend(); ++child) (*child)->undo();
 }
 
 void CmdMacro::redo() {
