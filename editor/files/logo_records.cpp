@@ -127,38 +127,19 @@ std::unique_ptr<Model> LogoRecordReader::Polyline() {
   return line;
 }
 
-std::unique_ptr<Model> LogoRecordReader::Rectangle() {
-  auto rect = std::make_unique<MdlRect>(settings_);
-  rect->setName(String());
-  const auto b = WideBlock();
-  rect->restoreBold(Bold());
-  rect->setHatchParam(Hatch());
-  RequireOk(rect->setRectParam(ParamRect{b[0], b[1], b[2], b[3], b[4]}));
-  return rect;
-}
-
-std::unique_ptr<Model> LogoRecordReader::Ellipse() {
-  auto ellipse = std::make_unique<MdlCircle>(settings_);
-  ellipse->setName(String());
-  const auto b = WideBlock();
-  ellipse->restoreBold(Bold());
-  ellipse->setHatchParam(Hatch());
-  const ParamCircle param{b[0], b[1], b[2], b[3], b[4]};
-  RequireCurveFitsArea(EllipsePerimeterBound(param), *settings_);
-  RequireOk(ellipse->setCircleParam(param));
-  return ellipse;
-}
-
-std::unique_ptr<Model> LogoRecordReader::Arc() {
-  auto arc = std::make_unique<MdlArc>(settings_);
-  arc->setName(String());
-  const auto b = ArcBlock();
-  arc->restoreBold(Bold());
-  arc->setHatchParam(Hatch());
-  const ParamArc param{b[0], b[1], b[2], b[3], b[4]};
-  RequireCurveFitsArea(ArcLength(param), *settings_);
-  RequireOk(arc->setArcParam(param));
-  return arc;
+template <typename Shape, typename Param>
+std::unique_ptr<Model> LogoRecordReader::ShapeRecord(std::array<int32_t, 5> (LogoRecordReader::*readBlock)(),
+                                                     ModelResult (Shape::*setParam)(const Param&),
+                                                     double (*curveLength)(const Param&)) {
+  auto shape = std::make_unique<Shape>(settings_);
+  shape->setName(String());
+  const std::array<int32_t, 5> b = (this->*readBlock)();
+  shape->restoreBold(Bold());
+  shape->setHatchParam(Hatch());
+  const Param param{b[0], b[1], b[2], b[3], b[4]};
+  if (curveLength) RequireCurveFitsArea(curveLength(param), *settings_);
+  RequireOk(((*shape).*setParam)(param));
+  return shape;
 }
 
 // Marker-font text keeps its parameters; its strokes come when the document
@@ -200,9 +181,13 @@ std::unique_ptr<Model> LogoRecordReader::MarkerText() {
 std::unique_ptr<Model> LogoRecordReader::Leaf(uint8_t kind) {
   switch (static_cast<ModelKind>(kind)) {
     case ModelKind::Lines: return Polyline();
-    case ModelKind::Rect: return Rectangle();
-    case ModelKind::Circle: return Ellipse();
-    case ModelKind::Arc: return Arc();
+    case ModelKind::Rect:
+      return ShapeRecord<MdlRect, ParamRect>(&LogoRecordReader::WideBlock, &MdlRect::setRectParam, nullptr);
+    case ModelKind::Circle:
+      return ShapeRecord<MdlCircle, ParamCircle>(&LogoRecordReader::WideBlock, &MdlCircle::setCircleParam,
+                                                 EllipsePerimeterBound);
+    case ModelKind::Arc:
+      return ShapeRecord<MdlArc, ParamArc>(&LogoRecordReader::ArcBlock, &MdlArc::setArcParam, ArcLength);
     case ModelKind::KxFont: return MarkerText();
     case ModelKind::TtFont:  // outline-font text is not available in this build
     case ModelKind::Group:

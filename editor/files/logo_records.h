@@ -32,9 +32,12 @@ class LogoRecordReader {
   std::array<int32_t, 5> ArcBlock();
   int32_t Angle();
   std::unique_ptr<Model> Polyline();
-  std::unique_ptr<Model> Rectangle();
-  std::unique_ptr<Model> Ellipse();
-  std::unique_ptr<Model> Arc();
+  // A rectangle, ellipse or arc: name, parameter block, bold, hatch. Curves
+  // longer than the editing area could hold are damage before they are built.
+  template <typename Shape, typename Param>
+  std::unique_ptr<Model> ShapeRecord(std::array<int32_t, 5> (LogoRecordReader::*readBlock)(),
+                                     ModelResult (Shape::*setParam)(const Param&),
+                                     double (*curveLength)(const Param&));
   std::unique_ptr<Model> MarkerText();
   // An object that refuses what the file says of it makes the file damaged.
   static void RequireOk(ModelResult result);
