@@ -1,0 +1,53 @@
+#pragma once
+// How the hatch fill reports its progress and learns of a cancel request:
+// the progress window implements this; tests and batch callers use their own.
+#include <algorithm>
+#include <string>
+
+#include "editor/shell/localised_text.h"
+
+namespace quillet {
+
+// The caption of the progress window.
+inline constexpr LocalisedText kFillProgressCaption{
+    u"ハッチング処理", u"Hatching In Progress...", u"填充处理中...", u"Schraffur wird erstellt..."};
+
+enum class FillPhase {
+  SearchingArea,    // finding the closed area around the click
+  GeneratingLines,  // scanning the area into hatch segments
+};
+
+inline constexpr int kFillProgressDots = 10;
+
+inline LocalisedText FillPhaseText(FillPhase phase) {
+  if (phase == FillPhase::SearchingArea) {
+    return {u"エリアの走査", u"Searching Closed Area", u"正在搜索封闭区域", u"Geschlossene Fläche wird gesucht"};
+  }
+  return {u"ラインの作成", u"Generating Line Objects", u"正在生成线条对象", u"Linienobjekte werden erzeugt"};
+}
+
+// The status line of the progress window: the phase, then up to ten dots.
+inline std::u16string FillStatusText(FillPhase phase, int dots) {
+  std::u16string text(Localise(FillPhaseText(phase)));
+  text.append(static_cast<std::size_t>(std::clamp(dots, 0, kFillProgressDots)), u'.');
+  return text;
+}
+
+class FillProgress {
+ public:
+  virtual ~FillProgress() = default;
+  // The phase now running and how far it has come, 0..10 dots.
+  virtual void report(FillPhase phase, int dots) = 0;
+  // Asked after every scan line; a window handles its pending events here,
+  // so that its cancel button can be pressed. True stops the scan.
+  virtual bool cancelRequested() = 0;
+};
+
+// Reports nowhere and never cancels.
+class SilentFillProgress : public FillProgress {
+ public:
+  void report(FillPhase, int) override {}
+  bool cancelRequested() override { return false; }
+};
+
+}  // namespace quillet

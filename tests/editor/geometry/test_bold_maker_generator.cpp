@@ -1,0 +1,90 @@
+// BoldMaker behind the objects' bold seam: shapes and lines with bold on get
+// their marking strokes from it, and a fault reaches the user and fails the
+// rebuild.
+#include "editor/geometry/bold_maker_generator.h"
+
+#include <gtest/gtest.h>
+
+#include "editor/model/mdl_circle.h"
+#include "editor/model/mdl_rect.h"
+#include "editor/model/units.h"
+#include "tests/editor/geometry/bold_fixture.h"
+
+namespace quillet {
+namespace {
+
+using testing::BoldPoint;
+using testing::DefaultModelSettings;
+using testing::DistanceFrom;
+using testing::MakeLine;
+using testing::MessageBoxRecorder;
+using testing::ParallelBold;
+using testing::Points;
+using testing::RecordingFaultReporter;
+using testing::SpiralBold;
+
+class BoldSeamTest : public ::testing::Test {
+ protected:
+  void SetUp() override { previous_ = InstallBoldMaker(reporter_); }
+  void TearDown() override { SetBoldGenerator(previous_); }
+
+  ModelSettings settings = DefaultModelSettings();
+  MessageBoxRecorder messages;
+  std::shared_ptr<RecordingFaultReporter> reporter_ = std::make_shared<RecordingFaultReporter>(messages);
+
+ private:
+  std::shared_ptr<BoldGenerator> previous_;
+};
+
+TEST_F(BoldSeamTest, BoldRectangleMarksThreeNestedOutlines) {
+  MdlRect rect(&settings);
+  ASSERT_EQ(rect.setRectParam({0, 0, 5000, 5000, 0}), ModelResult::Ok);
+  ASSERT_EQ(rect.setBoldParam(ParallelBold(3, 200)), ModelResult::Ok);
+
+  const StrokeList& marking = rect.markingStrokes();
+  ASSERT_EQ(marking.size(), 3u);
+  EXPECT_EQ(Points(marking[0]),
+            (std::vector<BoldPoint>{{200, 200, 0}, {200, 4800, 0}, {4800, 4800, 0}, {4800, 200, 0}, {200, 200, 1}}));
+  EXPECT_EQ(marking[1], rect.sourceStrokes().front());
+  EXPECT_EQ(Points(marking[2]), (std::vector<BoldPoint>{
+                                    {-200, -200, 0}, {-200, 5200, 0}, {5200, 5200, 0}, {5200, -200, 0}, {-200, -200, 1}}));
+  EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(BoldSeamTest, SpiralCircleFollowsItsExactFigure) {
+  MdlCircle circle(&settings);
+  ASSERT_EQ(circle.setCircleParam({1000, -2000, 5000, 5000, 30000}), ModelResult::Ok);
+  ASSERT_EQ(circle.setBoldParam(SpiralBold(600, 450)), ModelResult::Ok);
+
+  ASSERT_EQ(circle.markingStrokes().size(), 1u);
+  const Line& spiral = circle.markingStrokes().front();
+  // 3·5000·2π / 450 chords of one loop each, every loop ending on the circle.
+  EXPECT_EQ(spiral.size(), 1u + 209 * 8);
+  for (std::size_t i = 0; i < spiral.size(); i += 8) EXPECT_NEAR(DistanceFrom(spiral[i], 1000, -2000), 5000, 1.5) << i;
+  // It starts where the tilted outline starts: at 30° about the centre.
+  EXPECT_NEAR(spiral.front().x, 1000 + 5000 * std::cos(kPi / 6), 1);
+  EXPECT_NEAR(spiral.front().y, -2000 + 5000 * std::sin(kPi / 6), 1);
+}
+
+TEST_F(BoldSeamTest, FaultShowsMarkerAndMessageAndFailsTheRebuild) {
+  auto line = MakeLine(settings, {{0, 0, 0}, {3000, 0, 0}, {3000, 0, 0}, {3000, 4000, 0}});
+  EXPECT_EQ(line->setBoldParam(ParallelBold(3, 200)), ModelResult::BoldFailed);
+
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_EQ(messages.shown()[0].text, u"Cannot make bold line because some line length is 0.");
+  ASSERT_EQ(reporter_->events.size(), 2u);
+  EXPECT_TRUE(reporter_->events[0].show);
+  EXPECT_EQ(reporter_->events[0].x, 3000);
+  EXPECT_EQ(reporter_->events[0].y, 0);
+  EXPECT_FALSE(reporter_->events[1].show);
+}
+
+TEST(BoldSeam, WithoutTheMakerObjectsKeepThePassThrough) {
+  const ModelSettings settings = DefaultModelSettings();
+  auto line = MakeLine(settings, {{0, 0, 0}, {3000, 0, 0}});
+  EXPECT_EQ(line->setBoldParam(ParallelBold(3, 200)), ModelResult::Ok);
+  EXPECT_EQ(line->markingStrokes(), line->sourceStrokes());
+}
+
+}  // namespace
+}  // namespace quillet
