@@ -1,0 +1,165 @@
+#include "convlib/maincnv.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+#include "convlib/conv_status.h"
+#include "convlib/converter.h"
+#include "convlib/placement.h"
+#include "convlib/repeated_points.h"
+#include "convlib/rounding.h"
+#include "convlib/stroke_attribute.h"
+#include "convlib/stroke_order.h"
+#include "convlib/stroke_validation.h"
+
+namespace farrow {
+namespace {
+
+constexpr int32_t kNoDxfVersion = 5;
+constexpr int kImageModeOutline = 1;
+
+TMainCnv* g_currentMainCnv = nullptr;
+TVectMg* g_currentVectMg = nullptr;
+TMcVect g_outputPoints[FARROW3_MAX_POINTS];
+
+// Makes a driver and its point list current for the length of a conversion.
+class TCurrentScope {
+ public:
+  TCurrentScope(TMainCnv& driver, TVectMg& points) {
+    g_currentMainCnv = &driver;
+    g_currentVectMg = &points;
+  }
+  ~TCurrentScope() {
+    g_currentMainCnv = nullptr;
+    g_currentVectMg = nullptr;
+  }
+  TCurrentScope(const TCurrentScope&) = delete;
+  TCurrentScope& operator=(const TCurrentScope&) = delete;
+};
+
+void InitResult(TMcResult& result, int32_t workSize) {
+  std::memset(&result, 0, sizeof result);
+  result.sizeX = result.sizeY = workSize;
+  result.dxfVersion = kNoDxfVersion;
+}
+
+template <typename Int>
+bool Fits(double value) {
+  return InRange(value, std::numeric_limits<Int>::min(), std::numeric_limits<Int>::max());
+}
+
+int16_t Clamp16(double value) { return static_cast<int16_t>(std::clamp(value, -32768.0, 32767.0)); }
+
+void ClearKindBits(TMcVect* points, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) points[i].attribute &= static_cast<uint8_t>(~kKindMask);
+}
+
+// Every point in counts of the field into the output array (and the
+// extended array). Raises FARROW3_STATUS_OUT_OF_RANGE for a value that does
+// not fit the output.
+void PlacePoints(const TPlacement& placement, const std::vector<TVect>& points, TMcExtVect* extPoints) {
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const TPlacement::TCounts counts = placement.Counts(points[i]);
+    const auto attribute = static_cast<uint8_t>(points[i].attribute);
+    if (extPoints == nullptr) {
+      if (!Fits<int16_t>(counts.x) || !Fits<int16_t>(counts.y)) RaiseStatus(FARROW3_STATUS_OUT_OF_RANGE);
+    } else {
+      if (!Fits<int32_t>(counts.x) || !Fits<int32_t>(counts.y)) RaiseStatus(FARROW3_STATUS_OUT_OF_RANGE);
+      extPoints[i] = {static_cast<int32_t>(counts.x), static_cast<int32_t>(counts.y),
+                      static_cast<uint8_t>(attribute & 0x0F)};
+    }
+    g_outputPoints[i] = {Clamp16(counts.x), Clamp16(counts.y), attribute};
+  }
+}
+
+}  // namespace
+
+TMainCnv& CurrentMainCnv() { return *g_currentMainCnv; }
+TVectMg& CurrentVectMg() { return *g_currentVectMg; }
+TMcVect* OutputPoints() { return g_outputPoints; }
+
+TMainCnv::TMainCnv(const TMcParam& param, bool extended)
+    : param_(param), extended_(extended) {
+  const std::string_view path = PathField(param.path, sizeof param.path);
+  sourcePath_ = ResolvePath(path);
+  type_ = FileTypeOf(path);
+}
+
+void TMainCnv::StoreWarning(int32_t status) {
+  if (status_ == 0) status_ = status;
+}
+
+void TMainCnv::CheckSizeRequest() const {
+  const bool fine = param_.ratioType == FARROW3_RATIO_FREE      ? param_.sizeX != 0 && param_.sizeY != 0
+                    : param_.ratioType == FARROW3_RATIO_BY_WIDTH  ? param_.sizeX != 0
+                    : param_.ratioType == FARROW3_RATIO_BY_HEIGHT ? param_.sizeY != 0
+                                                                  : true;
+  if (!fine) RaiseStatus(FARROW3_STATUS_NOTHING);
+}
+
+void TMainCnv::ConvertSource(TMcResult& result) {
+  const std::unique_ptr<TConverter> converter = MakeConverter(type_);
+  if (!converter) RaiseStatus(FARROW3_STATUS_UNSUPPORTED_TYPE);
+  converter->Convert(result);
+}
+
+bool TMainCnv::Joining() const {
+  return (type_ == FileType::Dxf && param_.joinDxf != 0) || (type_ == FileType::Hpgl && param_.joinHpgl != 0);
+}
+
+// Pictures bring their own scan order; only traced outlines are ordered
+// by nearest neighbour.
+bool TMainCnv::OrderingRuns() const {
+  const bool picture = type_ == FileType::Bmp || type_ == FileType::Jpeg;
+  if (picture && param_.orderType == FARROW3_ORDER_NEAREST && param_.imageMode != kImageModeOutline) return false;
+  return param_.orderType != FARROW3_ORDER_FILE || Joining();
+}
+
+std::size_t TMainCnv::PostProcess(std::size_t count) const {
+  count = ValidateStrokes(g_outputPoints, count);
+  if (OrderingRuns()) count = OrderAndJoinStrokes(g_outputPoints, count, OrderTypeFrom(param_.orderType), Joining());
+  ClearKindBits(g_outputPoints, count);
+  count = RemoveRepeatedPoints(g_outputPoints, count);
+  return ValidateStrokes(g_outputPoints, count);
+}
+
+void TMainCnv::CheckField(std::size_t count) {
+  const int32_t half = param_.areaPixel / 2;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (std::abs(int32_t{g_outputPoints[i].x}) > half || std::abs(int32_t{g_outputPoints[i].y}) > half) {
+      StoreWarning(FARROW3_STATUS_OUTSIDE_FIELD);
+      return;
+    }
+  }
+}
+
+int32_t TMainCnv::Run(TMcResult& result, TMcExtVect* extPoints, int32_t* extCount) {
+  TVectMg points;
+  const TCurrentScope current(*this, points);
+  InitResult(result, param_.workSize);
+  if (!IsFile(sourcePath_)) RaiseStatus(FARROW3_STATUS_NOT_FOUND);
+  CheckSizeRequest();
+  ConvertSource(result);
+  if (points.Empty()) RaiseStatus(FARROW3_STATUS_NOTHING);
+
+  const TPlacement placement(points.Points(), param_, result);
+  PlacePoints(placement, points.Points(), extended_ ? extPoints : nullptr);
+
+  if (extended_) {
+    std::size_t extended = RemoveRepeatedPoints(extPoints, points.Count());
+    extended = ValidateStrokes(extPoints, extended);
+    if (extCount != nullptr) *extCount = static_cast<int32_t>(extended);
+    if (extended == 0) RaiseStatus(FARROW3_STATUS_NOTHING);
+  }
+
+  const std::size_t count = PostProcess(points.Count());
+  result.points = g_outputPoints;
+  result.count = static_cast<int32_t>(count);
+  if (count == 0) RaiseStatus(FARROW3_STATUS_NOTHING);
+  CheckField(count);
+  return status_;
+}
+
+}  // namespace farrow

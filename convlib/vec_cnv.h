@@ -1,0 +1,24 @@
+#pragma once
+// The marker vector file as input: a 64-byte header and n point records of
+// five bytes (int16 x, int16 y, attribute), n being the int32 at offset 32.
+// The byte at offset 36 tells the grid: non-zero, counts of the caller's
+// field (`areaPixel` counts across `workSize`); zero, counts of a field of
+// 10922 counts across `workSize`.
+#include "convlib/converter.h"
+
+namespace farrow {
+
+class TVecCnv : public TConverter {
+ public:
+  static constexpr int kHeaderSize = 64;
+  static constexpr int kRecordSize = 5;
+  static constexpr int kCountOffset = 32;
+  static constexpr int kGridOffset = 36;
+  static constexpr int kFixedGridCounts = 10922;
+
+  // Raises FARROW3_STATUS_UNREADABLE when the file cannot be read or its
+  // size is not 64 + 5n, FARROW3_STATUS_TOO_MANY_POINTS past the limit.
+  void Convert(TMcResult& result) override;
+};
+
+}  // namespace farrow
