@@ -1,5 +1,8 @@
 #include "convlib/converter.h"
 
+#include "convlib/dxfcnv.h"
+#include "convlib/hpglcnv.h"
+#include "convlib/imgcnv.h"
 #include "convlib/vec_cnv.h"
 
 namespace farrow {
@@ -7,11 +10,10 @@ namespace farrow {
 std::unique_ptr<TConverter> MakeConverter(FileType type) {
   switch (type) {
     case FileType::Vec: return std::make_unique<TVecCnv>();
-    // DXF, HPGL and pictures have no converter yet.
-    case FileType::Dxf:
-    case FileType::Hpgl:
+    case FileType::Hpgl: return std::make_unique<THpglCnv>();
     case FileType::Bmp:
-    case FileType::Jpeg:
+    case FileType::Jpeg: return std::make_unique<TImgCnv>();
+    case FileType::Dxf: return std::make_unique<TDxfCnv>();
     case FileType::Other: return nullptr;
   }
   return nullptr;

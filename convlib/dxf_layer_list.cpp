@@ -1,46 +1,17 @@
 #include "convlib/dxf_layer_list.h"
 
+#include "convlib/dxf_lines.h"
 #include "convlib/layer_table.h"
 
 namespace farrow {
 namespace {
 
-// Lines end at CR, LF or CR LF; text after the last line end is one more line.
-class TLineReader {
- public:
-  explicit TLineReader(std::string_view text) : text_(text) {}
-
-  bool Next(std::string_view& line) {
-    if (pos_ >= text_.size()) return false;
-    const std::size_t end = text_.find_first_of("\r\n", pos_);
-    if (end == std::string_view::npos) {
-      line = text_.substr(pos_);
-      pos_ = text_.size();
-      return true;
-    }
-    line = text_.substr(pos_, end - pos_);
-    pos_ = end + 1;
-    if (text_[end] == '\r' && pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
-    return true;
-  }
-
- private:
-  std::string_view text_;
-  std::size_t pos_ = 0;
-};
-
 std::int64_t CountLines(std::string_view text) {
-  TLineReader reader(text);
+  TDxfLineReader reader(text);
   std::string_view line;
   std::int64_t count = 0;
   while (reader.Next(line)) ++count;
   return count;
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);
-  while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);
-  return text;
 }
 
 // One group: the trimmed code line and the value line as it stands.
@@ -56,11 +27,11 @@ struct TGroup {
 // line count minus 4, or until `visit` returns false.
 template <typename Visit>
 void ScanGroups(std::string_view text, std::int64_t lineCount, Visit&& visit) {
-  TLineReader reader(text);
+  TDxfLineReader reader(text);
   TGroup group;
   for (std::int64_t codeLine = 0; codeLine < lineCount - 4; codeLine += 2) {
     if (!reader.Next(group.code) || !reader.Next(group.value)) return;
-    group.code = TrimBlanks(group.code);
+    group.code = TrimDxfBlanks(group.code);
     if (!visit(group)) return;
   }
 }

@@ -73,8 +73,10 @@ enum {
   FARROW3_STATUS_UNSUPPORTED_TYPE = 3,    /* raised: no converter for this file type */
   FARROW3_STATUS_OUTSIDE_FIELD = 4,       /* stored: a point lies outside the marking field */
   FARROW3_STATUS_TOO_MANY_POINTS = 5,     /* raised: more than FARROW3_MAX_POINTS points */
-  FARROW3_STATUS_NOTHING = 6,             /* raised: bad size request, empty result, zero extents */
-  FARROW3_STATUS_OUT_OF_RANGE = 7,        /* raised: a value does not fit; memory exhausted */
+  FARROW3_STATUS_NOTHING = 6,             /* raised: bad size request, empty result, zero extents,
+                                             no marked pixel in a picture */
+  FARROW3_STATUS_OUT_OF_RANGE = 7,        /* raised: a value does not fit; a picture too large;
+                                             memory exhausted */
   FARROW3_STATUS_BROKEN_STROKES = 20,     /* raised: stroke starts and ends do not pair up */
   FARROW3_STATUS_DXF_SYNTAX = 30,         /* raised */
   FARROW3_STATUS_DXF_STYLE_MISSING = 33,  /* stored */

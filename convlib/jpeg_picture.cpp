@@ -58,7 +58,7 @@ void CmykRowToRgb(const JSAMPLE* cmyk, uint8_t* rgb, uint32_t width) {
 // The decoding itself, with nothing between setjmp and the libjpeg calls
 // that a jump could skip the destruction of: `row` and the picture's
 // storage are owned by the caller.
-bool Decode(std::FILE* file, TPicture& picture, std::vector<JSAMPLE>& row) {
+TPictureLoad Decode(std::FILE* file, TPicture& picture, std::vector<JSAMPLE>& row) {
   jpeg_decompress_struct decoder{};
   TErrorManager errors{};
   jpeg_progress_mgr progress{};
@@ -67,7 +67,7 @@ bool Decode(std::FILE* file, TPicture& picture, std::vector<JSAMPLE>& row) {
   errors.base.output_message = Silent;
   if (setjmp(errors.jump) != 0) {
     jpeg_destroy_decompress(&decoder);
-    return false;
+    return TPictureLoad::Unreadable;
   }
   jpeg_create_decompress(&decoder);
   decoder.mem->max_memory_to_use = kMaxDecoderMemory;
@@ -82,7 +82,7 @@ bool Decode(std::FILE* file, TPicture& picture, std::vector<JSAMPLE>& row) {
   const uint64_t pixels = uint64_t{decoder.output_width} * decoder.output_height;
   if (pixels == 0 || pixels > TPicture::kMaxPixels) {
     jpeg_destroy_decompress(&decoder);
-    return false;
+    return pixels == 0 ? TPictureLoad::Unreadable : TPictureLoad::TooLarge;
   }
   picture.width = decoder.output_width;
   picture.height = decoder.output_height;
@@ -107,17 +107,21 @@ bool Decode(std::FILE* file, TPicture& picture, std::vector<JSAMPLE>& row) {
   }
   jpeg_finish_decompress(&decoder);
   jpeg_destroy_decompress(&decoder);
-  return true;
+  return TPictureLoad::Ok;
 }
 
 }  // namespace
 
-bool LoadJpegPicture(const std::filesystem::path& path, TPicture& picture) {
-  if (!IsRegularFile(path)) return false;
+TPictureLoad ReadJpegPicture(const std::filesystem::path& path, TPicture& picture) {
+  if (!IsRegularFile(path)) return TPictureLoad::Unreadable;
   const std::unique_ptr<std::FILE, TFileCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file) return false;
+  if (!file) return TPictureLoad::Unreadable;
   std::vector<JSAMPLE> row;
   return Decode(file.get(), picture, row);
+}
+
+bool LoadJpegPicture(const std::filesystem::path& path, TPicture& picture) {
+  return ReadJpegPicture(path, picture) == TPictureLoad::Ok;
 }
 
 }  // namespace farrow

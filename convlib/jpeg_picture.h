@@ -12,4 +12,9 @@ namespace farrow {
 // are not failures.
 bool LoadJpegPicture(const std::filesystem::path& path, TPicture& picture);
 
+// As LoadJpegPicture, telling a picture beyond TPicture::kMaxPixels
+// (TooLarge, found from the header before the pixels are allocated) from
+// one that cannot be read.
+TPictureLoad ReadJpegPicture(const std::filesystem::path& path, TPicture& picture);
+
 }  // namespace farrow

@@ -6,6 +6,10 @@
 
 namespace farrow {
 
+// How reading a picture file ended: TooLarge when it holds more than
+// TPicture::kMaxPixels pixels (found before anything is allocated for them).
+enum class TPictureLoad { Ok, Unreadable, TooLarge };
+
 struct TPicture {
   // Pictures above this many pixels are refused before anything is
   // allocated for them (an A4 page at 600 dpi has 35 million).
@@ -17,6 +21,8 @@ struct TPicture {
   std::vector<uint8_t> pixels;
 
   std::size_t RowBytes() const { return std::size_t{width} * channels; }
+  uint8_t* Row(uint32_t y) { return pixels.data() + y * RowBytes(); }
+  const uint8_t* Row(uint32_t y) const { return pixels.data() + y * RowBytes(); }
 };
 
 }  // namespace farrow

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "editor/shell/localised_text.h"
+#include "editor/shell/text_id.h"
 
 namespace quillet {
 
@@ -13,9 +13,9 @@ namespace quillet {
 // a failure with it shows nothing.
 inline constexpr uint8_t kCodeNoMessage = 210;
 
-// The message of `code` in the four languages; a code without its own
-// message gives the "other error" text. None for kCodeNoMessage.
-std::optional<LocalisedText> FailureMessage(uint8_t code);
+// The catalogue slot of `code`'s message; a code without its own message
+// gives the "other error" slot. None for kCodeNoMessage.
+std::optional<TextId> FailureMessage(uint8_t code);
 
 // The text the information box shows for `code` in the display language,
 // e.g. "Point is out of area. (101 )". None for kCodeNoMessage.

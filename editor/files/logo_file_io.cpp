@@ -3,7 +3,7 @@
 #include "editor/files/byte_reader.h"
 #include "editor/files/file_transfer.h"
 #include "editor/files/logo_records.h"
-#include "editor/shell/localised_text.h"
+#include "editor/shell/resource_data.h"
 #include "platform/text_format.h"
 
 namespace quillet {
@@ -12,8 +12,6 @@ namespace {
 constexpr std::size_t kMaxFileBytes = 256 * 1024 * 1024;
 constexpr std::size_t kNameField = 21;
 constexpr std::size_t kNameBytes = 20;
-
-constexpr LocalisedText kUnknownModel{u"未定義モデル", u"Unknown Model", u"未知型号", u"Unbekanntes Modell"};
 
 struct LogoHeader {
   uint16_t version = 0;
@@ -35,9 +33,9 @@ HeaderCheck ReadHeader(ByteReader& in, platform::CodePage narrow, LogoHeader& he
     if (size != TLogoFileIo::kHeaderSize || check != static_cast<uint16_t>(~header.recordCount)) {
       return HeaderCheck::Damaged;
     }
-    if (header.version > TLogoFileIo::kVersion) return HeaderCheck::Newer;
     header.headerTitle = NarrowField(title, platform::CodePage::Cp932);
     header.machine = NarrowField(machine, narrow);
+    if (header.version > TLogoFileIo::kVersion) return HeaderCheck::Newer;
   } catch (const FileDamage&) {
     return HeaderCheck::Damaged;
   }
@@ -61,7 +59,7 @@ std::u16string ListedModelName(const ModelSettings* settings, const std::u16stri
 
 }  // namespace
 
-std::u16string_view UnknownModelText() { return Localise(kUnknownModel); }
+std::u16string_view UnknownModelText() { return Text(TextId::UnknownModel); }
 
 TLogoFileIo::TLogoFileIo(const ModelSettings* settings, platform::CodePage narrow)
     : settings_(settings), narrow_(narrow) {}
@@ -71,12 +69,19 @@ FileResult TLogoFileIo::readInfo(TFileInfo& info) {
   if (!bytes) return FileResult::HeaderDamaged;
   ByteReader in(*bytes);
   LogoHeader header;
-  if (ReadHeader(in, narrow_, header) != HeaderCheck::Valid) return FileResult::HeaderDamaged;
+  const HeaderCheck check = ReadHeader(in, narrow_, header);
+  if (check == HeaderCheck::Damaged) return FileResult::HeaderDamaged;
   version_ = header.version;
-  try {
-    info.title = ReadTitle(in, header, settings_);
-  } catch (const FileDamage&) {
-    return FileResult::HeaderDamaged;
+  // A newer version names its model like ours; what follows the header may
+  // differ, so its title stays unknown and reading its body refuses it.
+  if (check == HeaderCheck::Newer) {
+    info.title.clear();
+  } else {
+    try {
+      info.title = ReadTitle(in, header, settings_);
+    } catch (const FileDamage&) {
+      return FileResult::HeaderDamaged;
+    }
   }
   info.kind = FileKind::Logo;
   info.machine = ListedModelName(settings_, header.machine);

@@ -4,13 +4,9 @@
 #include <algorithm>
 #include <string>
 
-#include "editor/shell/localised_text.h"
+#include "editor/shell/resource_data.h"
 
 namespace quillet {
-
-// The caption of the progress window.
-inline constexpr LocalisedText kFillProgressCaption{
-    u"ハッチング処理", u"Hatching In Progress...", u"填充处理中...", u"Schraffur wird erstellt..."};
 
 enum class FillPhase {
   SearchingArea,    // finding the closed area around the click
@@ -19,16 +15,13 @@ enum class FillPhase {
 
 inline constexpr int kFillProgressDots = 10;
 
-inline LocalisedText FillPhaseText(FillPhase phase) {
-  if (phase == FillPhase::SearchingArea) {
-    return {u"エリアの走査", u"Searching Closed Area", u"正在搜索封闭区域", u"Geschlossene Fläche wird gesucht"};
-  }
-  return {u"ラインの作成", u"Generating Line Objects", u"正在生成线条对象", u"Linienobjekte werden erzeugt"};
+inline TextId FillPhaseText(FillPhase phase) {
+  return phase == FillPhase::SearchingArea ? TextId::FillSearchingClosedArea : TextId::FillGeneratingLines;
 }
 
 // The status line of the progress window: the phase, then up to ten dots.
 inline std::u16string FillStatusText(FillPhase phase, int dots) {
-  std::u16string text(Localise(FillPhaseText(phase)));
+  std::u16string text(Text(FillPhaseText(phase)));
   text.append(static_cast<std::size_t>(std::clamp(dots, 0, kFillProgressDots)), u'.');
   return text;
 }

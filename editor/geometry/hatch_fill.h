@@ -16,14 +16,10 @@
 #include "editor/model/mdl_group.h"
 #include "editor/model/model_settings.h"
 #include "editor/model/params.h"
-#include "editor/shell/localised_text.h"
 
 namespace quillet {
 
 inline constexpr int kHatchRasterPixels = 5305;
-
-// The name of the new group.
-inline constexpr LocalisedText kHatchGroupName{u"塗り潰し", u"Hatching", u"填充", u"Schraffur"};
 
 // The result codes of the hatch fill (the factory's failure codes).
 enum class HatchFillCode : uint8_t {

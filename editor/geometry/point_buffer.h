@@ -26,9 +26,6 @@ inline constexpr std::size_t kPointBufferCapacity = 131072;
 
 inline constexpr uint8_t kWorkAttributeMask = 0x03;
 inline constexpr uint8_t kWorkPositionMask = 0x0C;
-inline constexpr uint8_t kPositionFirst = 4;
-inline constexpr uint8_t kPositionInterior = 8;
-inline constexpr uint8_t kPositionLast = 12;
 
 struct WorkPoint {
   int32_t x = 0;

@@ -23,12 +23,9 @@ struct GlyphMetrics {
 };
 
 // One packed point of a font file record is three bytes b0, b1, f:
-// x = b0·4 + (f >> 6), y = b1·4 + ((f >> 4) & 3); f & 0x0C is the position in
-// the stroke and f & 3 the point's attribute.
+// x = b0·4 + (f >> 6), y = b1·4 + ((f >> 4) & 3); f & kPositionMask is the
+// position in the stroke (vec_point.h) and f & 3 the point's attribute.
 inline constexpr std::size_t kPackedPointSize = 3;
-inline constexpr uint8_t kPositionMask = 0x0C;
-inline constexpr uint8_t kPositionFirst = 0x04;
-inline constexpr uint8_t kPositionLast = 0x0C;
 
 struct KxChar {
   StrokeList strokes;

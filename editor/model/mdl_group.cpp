@@ -3,26 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "editor/model/handle_scaling.h"
 #include "editor/model/mdl_lines.h"
-#include "editor/shell/localised_text.h"
 #include "editor/shell/message_box.h"
+#include "editor/shell/resource_data.h"
 
 namespace quillet {
 namespace {
-
-constexpr LocalisedText kAllObjectsWillChange{
-    u"グループに含まれる部品すべてが変更されます。\n よろしいですか？",
-    u"All Object will be changed.\nDo you want to continue?",
-    u"组中的所有对象都将被更改。\n是否继续？",
-    u"Alle Objekte der Gruppe werden geändert.\nMöchten Sie fortfahren?",
-};
-
-constexpr LocalisedText kGroupCannotBeBold{
-    u"グループを太線化できません。太線化をサポートしない部品があります。",
-    u"Cannot Generate bold lines. Some Object do not support a bold function.",
-    u"无法生成粗线。部分对象不支持粗线功能。",
-    u"Fettlinien können nicht erzeugt werden. Einige Objekte unterstützen keine Fettlinien.",
-};
 
 constexpr uint8_t kBoldMixed = 2;
 
@@ -198,7 +185,7 @@ ModelResult MdlGroup::rebuild() {
 }
 
 ModelResult MdlGroup::setBoldParam(const ParamBold& param) {
-  if (param.state() == kBoldMixed) ShowMessageBox(Localise(kAllObjectsWillChange), MessageKind::Warning);
+  if (param.state() == kBoldMixed) ShowMessageBox(Text(TextId::GroupBoldChangesAllObjects), MessageKind::Warning);
   ModelResult result = ModelResult::BoldUnsupported;
   if (canBold()) {
     bold_ = param;
@@ -209,7 +196,7 @@ ModelResult MdlGroup::setBoldParam(const ParamBold& param) {
     }
     if (result != ModelResult::BoldUnsupported) return result;
   }
-  ShowMessageBox(Localise(kGroupCannotBeBold), MessageKind::Information);
+  ShowMessageBox(Text(TextId::GroupCannotBeBold), MessageKind::Information);
   return ModelResult::BoldUnsupported;
 }
 
@@ -233,19 +220,11 @@ bool MdlGroup::canBold() const {
 
 ModelResult MdlGroup::scaleByHandle(int handle, int32_t dx, int32_t dy) {
   const std::optional<BoundingBox> box = boundingBox();
-  if (!box || handle < 0 || handle > 7) return ModelResult::NotApplicable;
-  const double width = static_cast<double>(box->maxX) - box->minX;
-  const double height = static_cast<double>(box->maxY) - box->minY;
-  const bool leftSide = handle == 0 || handle == 1 || handle == 2;
-  const bool bottomSide = handle == 0 || handle == 6 || handle == 7;
-  const double sx = width == 0 ? 1.0 : (width + (leftSide ? -dx : dx)) / width;
-  const double sy = height == 0 ? 1.0 : (height + (bottomSide ? -dy : dy)) / height;
-  // The side opposite the dragged handle stays where it is.
-  const double fixedX = leftSide ? box->maxX : box->minX;
-  const double fixedY = bottomSide ? box->maxY : box->minY;
-  const Affine matrix = Affine::ScalingAbout(sx, sy, fixedX, fixedY);
+  if (!box) return ModelResult::NotApplicable;
+  const std::optional<Affine> matrix = HandleBoxScaling(*box, handle, dx, dy);
+  if (!matrix) return ModelResult::NotApplicable;
   return forEveryChild([&](Model& child) {
-    const ModelResult moved = child.transform(matrix);
+    const ModelResult moved = child.transform(*matrix);
     const ModelResult rebuilt = child.rebuild();
     return moved == ModelResult::Ok ? rebuilt : moved;
   });

@@ -43,4 +43,8 @@ int32_t AddSaturating(int32_t a, int32_t b) {
   return Saturate(static_cast<double>(static_cast<int64_t>(a) + b));
 }
 
+int32_t DirectionAngle(double dx, double dy) {
+  return NormaliseAngle(RoundHalfAwayFromZero(std::atan2(dy, dx) * kHalfTurn / kPi));
+}
+
 }  // namespace quillet

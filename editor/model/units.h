@@ -34,4 +34,8 @@ int32_t ScaleTruncated(int32_t value, int32_t percent);
 // a + b, held inside int32 instead of wrapping.
 int32_t AddSaturating(int32_t a, int32_t b);
 
+// The direction of the vector (dx, dy) in thousandths of a degree, rounded
+// half away from zero, in -180000..180000.
+int32_t DirectionAngle(double dx, double dy);
+
 }  // namespace quillet

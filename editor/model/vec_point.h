@@ -10,6 +10,13 @@ namespace quillet {
 inline constexpr uint8_t kAttributeStraight = 0;
 inline constexpr uint8_t kAttributeSpline = 1;
 
+// The position of a point in its stroke, as bits 2-3 of the flag byte of the
+// marker's point records, the font files' points and the point buffer.
+inline constexpr uint8_t kPositionMask = 0x0C;
+inline constexpr uint8_t kPositionFirst = 0x04;
+inline constexpr uint8_t kPositionInterior = 0x08;
+inline constexpr uint8_t kPositionLast = 0x0C;
+
 struct VecPoint {
   int32_t x = 0;
   int32_t y = 0;

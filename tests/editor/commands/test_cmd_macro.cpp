@@ -10,8 +10,8 @@
 #include "editor/commands/command_history.h"
 #include "editor/commands/macro_builder.h"
 #include "tests/editor/commands/fake_command.h"
-#include "tests/editor/commands/scoped_display_language.h"
 #include "tests/support/message_box_recorder.h"
+#include "tests/support/scoped_display_language.h"
 
 namespace quillet {
 namespace {

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <string>
 
-#include "tests/editor/commands/scoped_display_language.h"
 #include "tests/support/message_box_recorder.h"
+#include "tests/support/scoped_display_language.h"
 
 namespace quillet {
 namespace {
@@ -78,21 +78,29 @@ TEST(FailureText, ChineseAndGermanFollowTheDisplayLanguage) {
 // Every message exists in all four languages, and the translations keep the
 // line break of the original that has one (the Japanese or the English).
 TEST(FailureMessage, EveryCodeHasAllFourLanguagesWithTheSameLineBreaks) {
+  const auto textIn = [](DisplayLanguage language, TextId id) {
+    ScopedDisplayLanguage scoped(language);
+    return std::u16string(Text(id));
+  };
+  const auto lineBreaks = [](std::u16string_view text) { return std::ranges::count(text, u'\n'); };
   for (int code = 0; code <= 255; ++code) {
     SCOPED_TRACE(code);
-    const std::optional<LocalisedText> message = FailureMessage(static_cast<uint8_t>(code));
+    const std::optional<TextId> message = FailureMessage(static_cast<uint8_t>(code));
     if (code == kCodeNoMessage) {
       EXPECT_FALSE(message.has_value());
       continue;
     }
     ASSERT_TRUE(message.has_value());
-    const auto lineBreaks = [](std::u16string_view text) { return std::ranges::count(text, u'\n'); };
-    for (const std::u16string_view text : {message->japanese, message->english, message->chinese, message->german}) {
-      EXPECT_FALSE(text.empty());
-    }
-    const auto originalBreaks = std::max(lineBreaks(message->japanese), lineBreaks(message->english));
-    EXPECT_EQ(lineBreaks(message->chinese), originalBreaks);
-    EXPECT_EQ(lineBreaks(message->german), originalBreaks);
+    const std::u16string japanese = textIn(DisplayLanguage::Japanese, *message);
+    const std::u16string english = textIn(DisplayLanguage::English, *message);
+    const std::u16string chinese = textIn(DisplayLanguage::Chinese, *message);
+    const std::u16string german = textIn(DisplayLanguage::German, *message);
+    for (const std::u16string& text : {japanese, english, chinese, german}) EXPECT_FALSE(text.empty());
+    EXPECT_NE(chinese, english);
+    EXPECT_NE(german, english);
+    const auto originalBreaks = std::max(lineBreaks(japanese), lineBreaks(english));
+    EXPECT_EQ(lineBreaks(chinese), originalBreaks);
+    EXPECT_EQ(lineBreaks(german), originalBreaks);
   }
 }
 

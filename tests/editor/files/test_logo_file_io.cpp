@@ -7,9 +7,9 @@
 #include "editor/model/mdl_circle.h"
 #include "editor/model/mdl_kx_font.h"
 #include "editor/model/mdl_rect.h"
-#include "editor/shell/localised_text.h"
 #include "tests/editor/files/files_fixture.h"
 #include "tests/editor/model/font_fixture.h"
+#include "tests/support/scoped_display_language.h"
 
 namespace quillet {
 namespace {
@@ -208,7 +208,11 @@ TEST_F(LogoFileTest, NewerVersionsAreRefused) {
   EXPECT_EQ(Read(bytes, root), FileResult::NewerVersion);
   TFileInfo info;
   info.path = Path("in.LOGO");
-  EXPECT_EQ(io.readInfo(info), FileResult::HeaderDamaged);
+  // The header still names the model (so that the editor can ask about it
+  // before refusing the body); the title after the header is unknown.
+  ASSERT_EQ(io.readInfo(info), FileResult::Done);
+  EXPECT_EQ(info.kind, FileKind::Logo);
+  EXPECT_TRUE(info.title.empty());
 }
 
 TEST_F(LogoFileTest, ReadInfoNamesTheListedModelOrUnknown) {
@@ -220,9 +224,10 @@ TEST_F(LogoFileTest, ReadInfoNamesTheListedModelOrUnknown) {
   EXPECT_EQ(info.title, u"Title");
   EXPECT_EQ(info.machine, u"KX-615");
   WriteFileBytes(Path("a.LOGO"), LogoBytes(1).Header(2, "\x83\x8D\x83\x53", "QX-1").out.bytes());
-  SetDisplayLanguage(0);
-  ASSERT_EQ(io.readInfo(info), FileResult::Done);
-  SetDisplayLanguage(1);
+  {
+    testing::ScopedDisplayLanguage japanese(DisplayLanguage::Japanese);
+    ASSERT_EQ(io.readInfo(info), FileResult::Done);
+  }
   EXPECT_EQ(info.title, u"ロゴ");
   EXPECT_EQ(info.machine, u"未定義モデル");
 }

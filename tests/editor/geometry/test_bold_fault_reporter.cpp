@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/editor/commands/scoped_display_language.h"
 #include "tests/editor/geometry/bold_fixture.h"
+#include "tests/support/scoped_display_language.h"
 
 namespace quillet {
 namespace {

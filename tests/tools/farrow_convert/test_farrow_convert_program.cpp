@@ -1,0 +1,178 @@
+// farrow-convert run as users run it: a separate process that loads the
+// conversion library from beside its folder, on plot and vector files, with
+// the field given or read from a small environment of setup-software files.
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/convlib/vec_fixture.h"
+#include "tests/platform/scratch_folder.h"
+#include "tests/support/program_run.h"
+
+namespace farrow_convert {
+namespace {
+
+using ::testing::HasSubstr;
+using farrow::testing::kFirst;
+using farrow::testing::kInner;
+using farrow::testing::kLast;
+using farrow::testing::P;
+using marksuite::testing::ProgramRun;
+using platform::testing::ReadFileBytes;
+using platform::testing::WriteFileBytes;
+
+// A .VEC file with a title.
+std::string VecFile(const std::string& title, const std::vector<TMcVect>& points) {
+  return farrow::testing::VecBytes(points).replace(0, title.size(), title);
+}
+
+// The record of one point.
+std::string Record(const TMcVect& point) { return farrow::testing::VecBytes({point}).substr(64); }
+
+std::size_t Occurrences(const std::string& text, const std::string& part) {
+  std::size_t found = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++found;
+  return found;
+}
+
+// Two strokes: a right angle of 10 mm sides and a 10 mm upright.
+constexpr char kPlot[] = "IN;SP1;PU0,0;PD400,0,400,400;PU;PU800,0;PD800,400;PU;SP0;";
+// The field of 100 mm with 10,000 counts, 1:1, the drawing's own origin.
+constexpr char kOneToOne[] = "--work-size 100000 --area-pixel 10000 --spot-size 100 --ratio one --origin own ";
+
+class FarrowConvertTest : public ::testing::Test {
+ protected:
+  FarrowConvertTest() { WriteFileBytes(Path("plot.plt"), kPlot); }
+
+  ProgramRun Convert(const std::string& arguments, const std::filesystem::path& home = {}) {
+    // An empty folder as the environment unless one is given: the user's own never counts.
+    const std::filesystem::path environment = home.empty() ? Path("no-environment") : home;
+    std::filesystem::create_directories(environment);
+    return marksuite::testing::RunProgram("MARKSUITE_HOME='" + environment.string() + "' MARKSUITE_REGISTRY= '" +
+                                          FARROW_CONVERT_PROGRAM + "' " + arguments);
+  }
+
+  std::filesystem::path Path(const char* name) const { return scratch_.path() / name; }
+  std::string Quoted(const char* name) const { return "'" + Path(name).string() + "' "; }
+
+  // ToolsInfo.ini, the registry file and the setup software's model list
+  // with two models of a 100 mm field: A with 10,000 counts, B (selected)
+  // with 20,000.
+  std::filesystem::path MakeEnvironment() {
+    const std::filesystem::path home = Path("env");
+    const std::filesystem::path setup = home / "kelvane";
+    std::filesystem::create_directories(setup / "A");
+    std::filesystem::create_directories(setup / "B");
+    WriteFileBytes(home / "ToolsInfo.ini", "[General]\nRegistryKelv=SOFTWARE\\ORVA\\Kelvane\n");
+    WriteFileBytes(home / "registry.ini", "[SOFTWARE\\ORVA\\Kelvane]\nAppDataPath=" + setup.string() + "/\n");
+    WriteFileBytes(setup / "Kelvane.ini", "[SupportModel]\nModelCnt=2\nModel1=A\nModel2=B\nSelectModel=B\n");
+    WriteFileBytes(setup / "A" / "Ostrel.ini",
+                   "[System]\nHeadType=1\n[HeadType1]\nWorkSize=100000\nWorkPixel=10000\nSpotSize=100\n");
+    WriteFileBytes(setup / "B" / "Ostrel.ini",
+                   "[System]\nHeadType=2\n[HeadType2]\nWorkSize=100000\nWorkPixel=20000\nSpotSize=150\n");
+    return home;
+  }
+
+  platform::testing::ScratchFolder scratch_;
+};
+
+TEST_F(FarrowConvertTest, WritesThePlotAsAVectorFileAndAnSvg) {
+  const ProgramRun run = Convert(std::string(kOneToOne) + "--comment 'Test logo' -o " + Quoted("out.VEC") + "--svg " +
+                          Quoted("out.svg") + Quoted("plot.plt"));
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(ReadFileBytes(Path("out.VEC")),
+            VecFile("Test logo", {P(0, 0, kFirst), P(1000, 0, kInner), P(1000, 1000, kLast), P(2000, 0, kFirst),
+                                     P(2000, 1000, kLast)}));
+  const std::string svg = ReadFileBytes(Path("out.svg"));
+  EXPECT_EQ(Occurrences(svg, "<polyline"), 2u);
+  EXPECT_THAT(svg, HasSubstr("points=\"0,0 1000,0 1000,1000\""));
+  EXPECT_THAT(run.output, HasSubstr("(HPGL)"));
+  EXPECT_THAT(run.output, HasSubstr("status:  0 (converted)"));
+  EXPECT_THAT(run.output, HasSubstr("points:  5 in 2 strokes, 20000 x 10000 um"));
+  EXPECT_THAT(run.output, HasSubstr("convert "));
+}
+
+TEST_F(FarrowConvertTest, AVectorFileOfTheSameFieldComesBackUnchanged) {
+  const std::vector<TMcVect> records = {P(-300, 20, kFirst), P(700, 20, kInner), P(700, -900, kLast),
+                                       P(5, 5, kFirst), P(6, 9, kLast)};
+  WriteFileBytes(Path("in.vec"), VecFile("source", records));
+  const ProgramRun run = Convert(std::string(kOneToOne) + "-o " + Quoted("copy.VEC") + Quoted("in.vec"));
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(ReadFileBytes(Path("copy.VEC")), VecFile("", records));
+}
+
+TEST_F(FarrowConvertTest, TheFieldComesFromTheSelectedModel) {
+  const std::filesystem::path home = MakeEnvironment();
+  const std::string oneToOne = "--ratio one --origin own ";
+  // B, selected: 20,000 counts across 100 mm.
+  ProgramRun run = Convert(oneToOne + "-o " + Quoted("b.VEC") + Quoted("plot.plt"), home);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_THAT(run.output, HasSubstr("field:   100000 um, 20000 counts, spot 150 um (model B)"));
+  EXPECT_EQ(ReadFileBytes(Path("b.VEC")).substr(64 + 5, 5), Record(P(2000, 0, kInner)));
+  // A by name.
+  run = Convert(oneToOne + "--model A -o " + Quoted("a.VEC") + Quoted("plot.plt"), home);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(ReadFileBytes(Path("a.VEC")).substr(64 + 5, 5), Record(P(1000, 0, kInner)));
+  // A value given on the command line wins over the model's.
+  run = Convert(oneToOne + "--area-pixel 5000 -o " + Quoted("c.VEC") + Quoted("plot.plt"), home);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(ReadFileBytes(Path("c.VEC")).substr(64 + 5, 5), Record(P(500, 0, kInner)));
+  // A model that is not in the list is a bad value.
+  run = Convert("--model C " + Quoted("plot.plt"), home);
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_THAT(run.output, HasSubstr("the model C is not in"));
+}
+
+TEST_F(FarrowConvertTest, WithoutEnvironmentOrFieldItSaysWhatIsMissing) {
+  const ProgramRun run = Convert(Quoted("plot.plt"));
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_THAT(run.output, HasSubstr("names no RegistryKelv"));
+  EXPECT_FALSE(std::filesystem::exists(Path("plot.VEC")));
+}
+
+TEST_F(FarrowConvertTest, GarbageOnTheCommandLineExitsWithTwo) {
+  for (const std::string arguments : {"--dpi abc", "--size 10", "--order zigzag", "--frobnicate 1", "--threshold"}) {
+    SCOPED_TRACE(arguments);
+    const ProgramRun run = Convert(std::string(kOneToOne) + Quoted("plot.plt") + arguments);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_THAT(run.output, HasSubstr("farrow-convert: "));
+    EXPECT_THAT(run.output, HasSubstr("--help"));
+  }
+  EXPECT_FALSE(std::filesystem::exists(Path("plot.VEC")));
+}
+
+TEST_F(FarrowConvertTest, AFailedConversionWritesNothing) {
+  WriteFileBytes(Path("bad.plt"), "PU0,0;PD1.2.3,4;");
+  ProgramRun run = Convert(std::string(kOneToOne) + Quoted("bad.plt"));
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_THAT(run.output, HasSubstr("status:  50 (HPGL error"));
+  EXPECT_FALSE(std::filesystem::exists(Path("bad.VEC")));
+
+  run = Convert(std::string(kOneToOne) + Quoted("missing.plt"));
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_THAT(run.output, HasSubstr("status:  1 (source file not found)"));
+}
+
+TEST_F(FarrowConvertTest, AWarningStillWritesTheResult) {
+  // 60 mm from the centre lies outside the 100 mm field.
+  WriteFileBytes(Path("wide.plt"), "PU0,0;PD2400,0;PU;");
+  const ProgramRun run = Convert(std::string(kOneToOne) + Quoted("wide.plt"));
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_THAT(run.output, HasSubstr("status:  4 (warning"));
+  EXPECT_EQ(ReadFileBytes(Path("wide.VEC")), VecFile("", {P(0, 0, kFirst), P(6000, 0, kLast)}));
+}
+
+TEST_F(FarrowConvertTest, HelpListsTheOptions) {
+  const ProgramRun run = Convert("--help");
+  EXPECT_EQ(run.exitCode, 0);
+  for (const char* option : {"--output", "--svg", "--model", "--size", "--offset", "--rotation", "--origin",
+                             "--ratio", "--order", "--join", "--picture-mode", "--dpi", "--threshold", "--pitch",
+                             "--invert", "--font", "--jis1-font", "--jis2-font", "--layer"}) {
+    EXPECT_THAT(run.output, HasSubstr(option));
+  }
+}
+
+}  // namespace
+}  // namespace farrow_convert

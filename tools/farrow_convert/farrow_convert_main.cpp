@@ -1,0 +1,189 @@
+// farrow-convert: converts one file with libfarrow3, loaded at run time as
+// the conversion program loads it, and writes the strokes as a marker
+// vector file (and, if asked, an SVG picture). Prints the status, the
+// counts and the time each step took.
+#include <fmt/core.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/atomic_file.h"
+#include "platform/environment_expansion.h"
+#include "tools/farrow_convert/conversion_request.h"
+#include "tools/farrow_convert/convert_options.h"
+#include "tools/farrow_convert/farrow_library.h"
+#include "tools/farrow_convert/marker_field.h"
+#include "tools/farrow_convert/svg_output.h"
+#include "tools/farrow_convert/vec_output.h"
+
+namespace {
+
+using farrow_convert::ConvertOptions;
+using farrow_convert::MarkerField;
+
+constexpr int kExitConverted = 0;
+constexpr int kExitFailed = 1;
+constexpr int kExitUsage = 2;
+
+const char* StatusText(int32_t status) {
+  switch (status) {
+    case FARROW3_STATUS_OK: return "converted";
+    case FARROW3_STATUS_NOT_FOUND: return "source file not found";
+    case FARROW3_STATUS_UNREADABLE: return "source file cannot be read, or a vector file of the wrong size";
+    case FARROW3_STATUS_UNSUPPORTED_TYPE: return "file type not supported";
+    case FARROW3_STATUS_OUTSIDE_FIELD: return "warning: a point lies outside the marking field";
+    case FARROW3_STATUS_TOO_MANY_POINTS: return "more than 131072 points";
+    case FARROW3_STATUS_NOTHING: return "nothing to convert";
+    case FARROW3_STATUS_OUT_OF_RANGE: return "a coordinate or size does not fit";
+    case FARROW3_STATUS_BROKEN_STROKES: return "stroke structure broken";
+    case FARROW3_STATUS_DXF_SYNTAX: return "DXF syntax error";
+    case FARROW3_STATUS_DXF_STYLE_MISSING: return "warning: DXF text style missing";
+    case FARROW3_STATUS_DXF_BLOCK_MISSING: return "DXF block reference to a missing block";
+    case FARROW3_STATUS_DXF_COMPLEX_LINETYPE: return "warning: complex line type drawn without dashes";
+    case FARROW3_STATUS_DXF_UNSUPPORTED_ENTITY: return "warning: DXF entity type not converted";
+    case FARROW3_STATUS_DXF_NO_FONT: return "warning: DXF text but no stroke font";
+    case FARROW3_STATUS_DXF_FONT_UNREADABLE: return "warning: a stroke font file is missing or unreadable";
+    case FARROW3_STATUS_DXF_CHARACTER_MISSING: return "warning: a character is missing from the stroke fonts";
+    case FARROW3_STATUS_HPGL_ERROR: return "HPGL error: a bad number or a degenerate window";
+    default: return "internal failure";
+  }
+}
+
+// Warnings leave a complete result; every other non-zero status is a failure.
+bool Completed(int32_t status) {
+  switch (status) {
+    case FARROW3_STATUS_OK:
+    case FARROW3_STATUS_OUTSIDE_FIELD:
+    case FARROW3_STATUS_DXF_STYLE_MISSING:
+    case FARROW3_STATUS_DXF_COMPLEX_LINETYPE:
+    case FARROW3_STATUS_DXF_UNSUPPORTED_ENTITY:
+    case FARROW3_STATUS_DXF_NO_FONT:
+    case FARROW3_STATUS_DXF_FONT_UNREADABLE:
+    case FARROW3_STATUS_DXF_CHARACTER_MISSING:
+      return true;
+    default:
+      return false;
+  }
+}
+
+const char* FileTypeName(int32_t type) {
+  static const char* const kNames[] = {"DXF", "marker vector file", "HPGL", "BMP", "JPEG", "not supported"};
+  return type >= 0 && type <= FARROW3_FILE_OTHER ? kNames[type] : "unknown";
+}
+
+class Stopwatch {
+ public:
+  double Milliseconds() const {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count();
+  }
+
+ private:
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+// The field of the command line, completed from the environment's model
+// when a value is missing.
+std::optional<MarkerField> ResolveField(const ConvertOptions& options, int& exitCode) {
+  if (options.workSize && options.areaPixel && options.spotSize && !options.model) {
+    return MarkerField{{}, *options.workSize, *options.areaPixel, *options.spotSize};
+  }
+  const farrow_convert::MarkerFieldLookup lookup =
+      farrow_convert::ReadMarkerField(platform::ProcessEnvironment(), options.model);
+  if (!lookup.field) {
+    fmt::print(stderr, "farrow-convert: {}\n", lookup.error);
+    exitCode = lookup.unknownModel ? kExitUsage : kExitFailed;
+    return std::nullopt;
+  }
+  MarkerField field = *lookup.field;
+  field.workSize = options.workSize.value_or(field.workSize);
+  field.areaPixel = options.areaPixel.value_or(field.areaPixel);
+  field.spotSize = options.spotSize.value_or(field.spotSize);
+  return field;
+}
+
+std::filesystem::path OutputPath(const ConvertOptions& options) {
+  if (!options.output.empty()) return options.output;
+  return std::filesystem::path(options.input).replace_extension(".VEC");
+}
+
+bool Write(const std::filesystem::path& path, const std::string& bytes) {
+  if (platform::WriteFileAtomically(path, bytes) == platform::WriteFileResult::Ok) return true;
+  fmt::print(stderr, "farrow-convert: cannot write {}\n", path.string());
+  return false;
+}
+
+int Run(const ConvertOptions& options) {
+  const std::filesystem::path output = OutputPath(options);
+  if (output == options.input) {
+    fmt::print(stderr, "farrow-convert: the output would replace the input; give --output\n");
+    return kExitUsage;
+  }
+  int exitCode = kExitFailed;
+  const std::optional<MarkerField> field = ResolveField(options, exitCode);
+  if (!field) return exitCode;
+
+  const Stopwatch loading;
+  const farrow_convert::FarrowLibrary library = farrow_convert::FarrowLibrary::Load();
+  const double loadMs = loading.Milliseconds();
+  if (!library.Loaded()) {
+    fmt::print(stderr, "farrow-convert: cannot load {}: {}\n", farrow_convert::kFarrowLibraryName, library.Error());
+    return kExitFailed;
+  }
+
+  TMcLayerTable layers;
+  const TMcParam param = farrow_convert::BuildParam(options, *field, layers);
+  fmt::print("input:   {} ({})\n", options.input.string(), FileTypeName(library.GetConvFileType(param.path)));
+  fmt::print("field:   {} um, {} counts, spot {} um{}\n", field->workSize, field->areaPixel, field->spotSize,
+             field->model.empty() ? "" : " (model " + field->model + ")");
+  fmt::print("library: {}\n", library.Source());
+
+  TMcResult result{};
+  const Stopwatch converting;
+  const int32_t status = library.MultiConvertExt(&param, &result, nullptr, nullptr);
+  const double convertMs = converting.Milliseconds();
+  fmt::print("status:  {} ({})\n", status, StatusText(status));
+  if (result.unsupportedEntity[0] != '\0') {
+    fmt::print("entity:  {} not converted\n", std::string(result.unsupportedEntity, sizeof result.unsupportedEntity).c_str());
+  }
+  const std::size_t count = Completed(status) && result.points != nullptr ? static_cast<std::size_t>(result.count) : 0;
+  if (count == 0) {
+    fmt::print("time:    load {:.2f} ms, convert {:.2f} ms\n", loadMs, convertMs);
+    return kExitFailed;
+  }
+  const int32_t width = result.sizeX, height = result.sizeY;
+  fmt::print("points:  {} in {} strokes, {} x {} um\n", count, farrow_convert::StrokeCount(result.points, count),
+             width, height);
+
+  const Stopwatch writing;
+  if (!Write(output, farrow_convert::EncodeVecFile(options.comment, result.points, count))) return kExitFailed;
+  fmt::print("output:  {}\n", output.string());
+  if (!options.svg.empty()) {
+    const std::string svg =
+        farrow_convert::EncodeSvg(result.points, count, field->workSize, field->areaPixel, field->spotSize);
+    if (!Write(options.svg, svg)) return kExitFailed;
+    fmt::print("svg:     {}\n", options.svg.string());
+  }
+  fmt::print("time:    load {:.2f} ms, convert {:.2f} ms, write {:.2f} ms\n", loadMs, convertMs,
+             writing.Milliseconds());
+  return kExitConverted;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const farrow_convert::ParsedOptions parsed =
+      farrow_convert::ParseConvertOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (parsed.options.help) {
+    fmt::print("{}", farrow_convert::kConvertUsage);
+    return kExitConverted;
+  }
+  if (!parsed.error.empty()) {
+    fmt::print(stderr, "farrow-convert: {}\n(farrow-convert --help lists the options)\n", parsed.error);
+    return kExitUsage;
+  }
+  return Run(parsed.options);
+}
