@@ -103,6 +103,8 @@ void TDxfDrawing::DrawEntity(const TEntitySlots& slots, std::size_t index, int p
     points = &scratch.dashed;
   }
   produced_ += points->Count();
+  // Every point is drawn and placed by every reference around it.
+  budget_.Spend(points->Count() * (1 + stack_.size()));
   if (!stack_.empty()) Transform(*points);
   if (pass == 0) {
     for (const TVect& point : points->Points()) extents_.Widen(point);

@@ -34,7 +34,8 @@ class TDxfDrawing : public TBlockReferences {
   // Nesting depth of block references beyond which a drawing is taken as
   // referring to blocks that cannot be resolved.
   static constexpr std::size_t kMaxNesting = 64;
-  // Entity visits and other units of work one drawing may take.
+  // Units of work one drawing may take: an entity drawn, a point drawn or
+  // placed by a reference, a dash element taken, a spline basis term.
   static constexpr uint64_t kWorkBudget = uint64_t{1} << 24;
 
   TDxfDrawing(const TMcParam& param, bool extended, const TEntitySelector& selector, const TBlocksSec& blocks,

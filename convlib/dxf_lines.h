@@ -23,8 +23,6 @@ class TDxfLineReader {
     return true;
   }
 
-  bool AtEnd() const { return pos_ >= text_.size(); }
-
  private:
   std::string_view text_;
   std::size_t pos_ = 0;

@@ -125,7 +125,10 @@ void DrawSpline(const TSplineDefinition& spline, TWorkBudget& budget, TVectMg& p
   const std::size_t start = points.Count();
   TDxfPoint point;
   for (Index j = 0; j <= intervals; ++j) {
-    const double t = intervals == 0 ? from : from + (to - from) * static_cast<double>(j) / static_cast<double>(intervals);
+    // The last sample lies on the last knot exactly, not a rounding beyond it.
+    const double t = j == 0           ? from
+                     : j == intervals ? to
+                                      : from + (to - from) * static_cast<double>(j) / static_cast<double>(intervals);
     if (evaluator.At(t, budget, point)) points.Add(point.x, point.y, FARROW3_ATTR_INNER | FARROW3_ATTR_CLOSED);
   }
   const std::size_t drawn = points.Count() - start;

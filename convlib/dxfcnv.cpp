@@ -68,8 +68,8 @@ void ReportUnsupported(std::string_view name, TMcResult& result) {
 
 void TDxfCnv::Convert(TMcResult& result) {
   TMainCnv& driver = CurrentMainCnv();
-  const std::string text = ReadSourceFile(driver.SourcePath(), kMaxFileBytes);
-  TDxfList list(text);
+  const TSourceBytes text = ReadSourceFile(driver.SourcePath(), kMaxFileBytes);
+  TDxfList list(text.View());
   TDxfSections sections;
   sections.Read(list);
 

@@ -108,6 +108,16 @@ def largest_scale(matrix):
                matrix.transform_direction(Vec3(0, 1, 0)).magnitude)
 
 
+def degenerate(entity):
+    """Whether the library draws nothing for the entity."""
+    kind = entity.dxftype()
+    if kind in ("ARC", "CIRCLE"):
+        return entity.dxf.radius <= 0
+    if kind == "ELLIPSE":
+        return entity.dxf.ratio > 1 or Vec3(entity.dxf.major_axis).is_null
+    return False
+
+
 def drawn_paths(doc, entities, matrix=None, depth=0):
     """The drawn entities as paths with the error of their flattening, block
     references expanded; widths of polylines are not part of a path, as the
@@ -121,7 +131,7 @@ def drawn_paths(doc, entities, matrix=None, depth=0):
             for copy in entity.multi_insert() if entity.mcount > 1 else [entity]:
                 placed = copy.matrix44() if matrix is None else copy.matrix44() * matrix
                 yield from drawn_paths(doc, doc.blocks[copy.dxf.name], placed, depth + 1)
-        elif kind in DRAWN:
+        elif kind in DRAWN and not degenerate(entity):
             path = make_path(entity)
             error = flattening_error(entity, path) * largest_scale(matrix)
             yield (path if matrix is None else path.transform(matrix)), error

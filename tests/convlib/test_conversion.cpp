@@ -80,7 +80,7 @@ TEST_F(ConversionTest, AMissingSourceFails) {
 }
 
 TEST_F(ConversionTest, TypesWithoutAConverterAreUnsupported) {
-  for (const char* name : {"drawing.dxf", "notes.txt", "noextension"}) {
+  for (const char* name : {"notes.txt", "noextension"}) {
     SCOPED_TRACE(name);
     EXPECT_EQ(Convert(DefaultParam(WriteVec(kSquare, name))), FARROW3_STATUS_UNSUPPORTED_TYPE);
   }

@@ -164,6 +164,34 @@ TEST_F(FarrowConvertTest, AWarningStillWritesTheResult) {
   EXPECT_EQ(ReadFileBytes(Path("wide.VEC")), VecFile("", {P(0, 0, kFirst), P(6000, 0, kLast)}));
 }
 
+TEST_F(FarrowConvertTest, ADrawingConvertsTheLayersAskedFor) {
+  // A square on layer A, a diagonal on layer B, a dashed line on A, a
+  // point (not converted). Fill pitch and axis and the stroke fonts are
+  // handed over; nothing here is filled or written in a font. Polylines
+  // come after lines: curves are drawn once the drawing's size is known.
+  const std::string entities =
+      "0\nLWPOLYLINE\n8\nA\n90\n4\n70\n1\n10\n0\n20\n0\n10\n10\n20\n0\n10\n10\n20\n10\n10\n0\n20\n10\n"
+      "0\nLINE\n8\nB\n10\n0\n20\n0\n11\n10\n21\n10\n"
+      "0\nLINE\n8\nA\n6\nDASHED\n10\n0\n20\n20\n11\n10\n21\n20\n"
+      "0\nPOINT\n8\nA\n10\n1\n20\n1\n";
+  const std::string tables =
+      "0\nTABLE\n2\nLTYPE\n0\nLTYPE\n2\nDASHED\n73\n2\n49\n4\n49\n-2\n0\nENDTAB\n"
+      "0\nTABLE\n2\nLAYER\n0\nLAYER\n2\nA\n6\nCONTINUOUS\n0\nLAYER\n2\nB\n6\nCONTINUOUS\n0\nENDTAB\n";
+  WriteFileBytes(Path("logo.dxf"), "0\nSECTION\n2\nTABLES\n" + tables + "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n" +
+                                       entities + "0\nENDSEC\n0\nEOF\n");
+  const ProgramRun run = Convert(std::string(kOneToOne) + "--layer A --pitch 0.1 --scan-direction columns --font " +
+                                 Quoted("missing.fon") + "--jis1-font " + Quoted("missing1.fon") + "--jis2-font " +
+                                 Quoted("missing2.fon") + "-o " + Quoted("logo.VEC") + Quoted("logo.dxf"));
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_THAT(run.output, HasSubstr("(DXF)"));
+  EXPECT_THAT(run.output, HasSubstr("status:  36 (warning: DXF entity type not converted"));
+  EXPECT_THAT(run.output, HasSubstr("entity:  POINT not converted"));
+  EXPECT_EQ(ReadFileBytes(Path("logo.VEC")),
+            VecFile("", {P(0, 2000, kFirst), P(400, 2000, kLast), P(600, 2000, kFirst), P(1000, 2000, kLast),
+                         P(0, 0, kFirst), P(1000, 0, kInner), P(1000, 1000, kInner), P(0, 1000, kInner),
+                         P(0, 0, kLast | 1)}));
+}
+
 TEST_F(FarrowConvertTest, HelpListsTheOptions) {
   const ProgramRun run = Convert("--help");
   EXPECT_EQ(run.exitCode, 0);

@@ -1,0 +1,160 @@
+// Real drawings written by other programs (the shared sample folder: many
+// versions, blocks, splines, hatches, text, broken files): every one ends in
+// a status with well-formed strokes, only those with something foreign at
+// the top level are syntax errors, binary ones are refused, and the extents
+// of what is drawn agree with an independent reader's.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "convlib/dxf_lines.h"
+#include "tests/convlib/dxf_fixture.h"
+#include "tests/convlib/dxf_sample_copy.h"
+#include "tests/support/program_run.h"
+
+namespace farrow::testing {
+namespace {
+
+const std::filesystem::path kSamples =
+    std::filesystem::path(MARKSUITE_SOURCE_DIR).parent_path() / "shared" / "samples" / "dxf";
+const std::filesystem::path kExtentsScript = std::filesystem::path(MARKSUITE_SOURCE_DIR) / "tests/convlib/dxf_extents.py";
+
+std::vector<std::filesystem::path> SampleDrawings() {
+  std::vector<std::filesystem::path> drawings;
+  if (!std::filesystem::is_directory(kSamples)) return drawings;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(kSamples)) {
+    if (entry.is_regular_file() && entry.path().extension() == ".dxf") drawings.push_back(entry.path());
+  }
+  std::sort(drawings.begin(), drawings.end());
+  return drawings;
+}
+
+bool WellFormedStrokes(const TMcResult& result) {
+  if (result.points == nullptr || result.count <= 0) return false;
+  bool inside = false;
+  for (int32_t i = 0; i < result.count; ++i) {
+    const int position = (result.points[i].attribute >> 2) & 3;
+    if (position == 0 || (position == 1) == inside) return false;
+    inside = position != 3;
+  }
+  return !inside;
+}
+
+class DxfSamplesTest : public DxfTest {
+ protected:
+  void SetUp() override {
+    DxfTest::SetUp();
+    drawings_ = SampleDrawings();
+    if (drawings_.empty()) GTEST_SKIP() << "no sample drawings at " << kSamples;
+  }
+  std::vector<std::filesystem::path> drawings_;
+};
+
+TEST_F(DxfSamplesTest, EveryDrawingEndsInAStatusWithWellFormedStrokes) {
+  const std::set<int32_t> statuses = {0, 4, 6, 30, 34, 35, 36};
+  std::map<int32_t, int> byStatus;
+  for (const std::filesystem::path& drawing : drawings_) {
+    SCOPED_TRACE(drawing.filename().string());
+    bool foreign = false;
+    KnownSections(platform::testing::ReadFileBytes(drawing), foreign);
+    TMcParam param = DefaultParam(drawing);
+    param.ratioType = FARROW3_RATIO_BY_WIDTH;
+    param.originType = FARROW3_ORIGIN_CENTRE;
+    param.sizeX = 60000;
+    const int32_t status = Convert(param);
+    ++byStatus[status];
+    EXPECT_TRUE(statuses.contains(status)) << status;
+    EXPECT_EQ(status == FARROW3_STATUS_DXF_SYNTAX, foreign) << status;
+    if (status == 0 || status == 4 || status == 35 || status == 36) {
+      EXPECT_TRUE(WellFormedStrokes(result_));
+      EXPECT_EQ(status == 36, Unsupported() != "");
+    }
+  }
+  std::ostringstream summary;
+  for (const auto& [status, count] : byStatus) summary << " status " << status << ": " << count;
+  RecordProperty("statuses", summary.str());
+  std::cout << drawings_.size() << " drawings," << summary.str() << "\n";
+}
+
+TEST_F(DxfSamplesTest, BinaryDrawingsAreSyntaxErrors) {
+  // Each drawing's groups in binary form: the sentinel, then two-byte codes
+  // and NUL-terminated values.
+  for (std::size_t i = 0; i < drawings_.size(); i += 10) {
+    SCOPED_TRACE(drawings_[i].filename().string());
+    bool foreign = false;
+    const std::string text = KnownSections(platform::testing::ReadFileBytes(drawings_[i]), foreign);
+    std::string binary("AutoCAD Binary DXF\r\n\x1a\0", 22);
+    TDxfLineReader lines(text);
+    std::string_view code, value;
+    while (lines.Next(code) && lines.Next(value)) {
+      const int number = std::atoi(std::string(code).c_str());
+      binary += static_cast<char>(number & 0xFF);
+      binary += static_cast<char>(number >> 8);
+      binary += std::string(value) + '\0';
+    }
+    EXPECT_EQ(ConvertText(binary), FARROW3_STATUS_DXF_SYNTAX);
+  }
+}
+
+struct Extents {
+  double minX, minY, maxX, maxY, tolerance;
+};
+
+TEST_F(DxfSamplesTest, ExtentsAgreeWithAnIndependentReader) {
+  if (!std::filesystem::exists("/usr/bin/python3")) GTEST_SKIP() << "no /usr/bin/python3";
+  // Copies without what the converter refuses at the top level.
+  std::vector<std::filesystem::path> copies;
+  std::string arguments;
+  for (const std::filesystem::path& drawing : drawings_) {
+    bool foreign = false;
+    const std::string text = KnownSections(platform::testing::ReadFileBytes(drawing), foreign);
+    copies.push_back(folder_.path() / (drawing.parent_path().filename().string() + "-" + drawing.filename().string()));
+    platform::testing::WriteFileBytes(copies.back(), text);
+    arguments += " '" + copies.back().string() + "'";
+  }
+  const marksuite::testing::ProgramRun reader =
+      marksuite::testing::RunProgram("/usr/bin/python3 '" + kExtentsScript.string() + "'" + arguments);
+  ASSERT_EQ(reader.exitCode, 0) << reader.output;
+  std::istringstream lines(reader.output);
+  int compared = 0;
+  for (const std::filesystem::path& copy : copies) {
+    std::string line;
+    ASSERT_TRUE(std::getline(lines, line)) << reader.output;
+    std::istringstream fields(line);
+    Extents expected{};
+    if (!(fields >> expected.minX >> expected.minY >> expected.maxX >> expected.maxY >> expected.tolerance)) continue;
+    SCOPED_TRACE(copy.filename().string() + ": " + line);
+    // 1:1 in a field wide enough for the drawing around its own origin.
+    const double reach = std::max({std::fabs(expected.minX), std::fabs(expected.minY), std::fabs(expected.maxX),
+                                   std::fabs(expected.maxY), 1.0});
+    TMcParam param = DefaultParam(copy);
+    param.spotSize = 1;
+    param.areaPixel = 65534;
+    param.workSize = static_cast<int32_t>(std::ceil(reach * 2200));
+    const int32_t status = Convert(param);
+    ASSERT_TRUE(status == 0 || status == 35 || status == 36) << status;
+    const double millimetres = static_cast<double>(param.workSize) / param.areaPixel / 1000;
+    const auto [minX, maxX] = std::minmax_element(extPoints_.begin(), extPoints_.begin() + extCount_,
+                                                  [](const TMcExtVect& a, const TMcExtVect& b) { return a.x < b.x; });
+    const auto [minY, maxY] = std::minmax_element(extPoints_.begin(), extPoints_.begin() + extCount_,
+                                                  [](const TMcExtVect& a, const TMcExtVect& b) { return a.y < b.y; });
+    const double tolerance = expected.tolerance + millimetres;
+    EXPECT_NEAR(minX->x * millimetres, expected.minX, tolerance);
+    EXPECT_NEAR(minY->y * millimetres, expected.minY, tolerance);
+    EXPECT_NEAR(maxX->x * millimetres, expected.maxX, tolerance);
+    EXPECT_NEAR(maxY->y * millimetres, expected.maxY, tolerance);
+    ++compared;
+  }
+  // Most sample drawings are plain enough to compare.
+  EXPECT_GE(compared, 40);
+}
+
+}  // namespace
+}  // namespace farrow::testing
