@@ -47,12 +47,17 @@ LogoController::~LogoController() {
   DetachDirector();
 }
 
-void LogoController::WriteToolSettings() {
+void LogoController::WriteHatchSettings() {
   IniFile& ini = environment_.Settings();
   ini.fillInterval = hatchParameters_.interval;
   ini.fillAngle = hatchParameters_.direction;
   ini.fillOptim = hatchParameters_.option;
   ini.fillMargin = hatchParameters_.margin;
+}
+
+void LogoController::WriteToolSettings() {
+  WriteHatchSettings();
+  IniFile& ini = environment_.Settings();
   ini.deletePoints = optimiseOptions_.deletePoints;
   ini.reOrdering = optimiseOptions_.reorder;
   ini.sparsing = optimiseOptions_.sparse;
@@ -63,11 +68,7 @@ void LogoController::WriteToolSettings() {
 
 void LogoController::SetHatchParametersOfTool(const AreaHatchParameters& parameters) {
   hatchParameters_ = parameters;
-  IniFile& ini = environment_.Settings();
-  ini.fillInterval = parameters.interval;
-  ini.fillAngle = parameters.direction;
-  ini.fillOptim = parameters.option;
-  ini.fillMargin = parameters.margin;
+  WriteHatchSettings();
   environment_.SaveSettings();
 }
 

@@ -128,6 +128,7 @@ class LogoController : public Controller {
   void StoreLastModel();
   void StoreFolderOf(const std::filesystem::path& file);
   void ReadOptimiseOptions();
+  void WriteHatchSettings();
   void WriteToolSettings();
   // After a point or line edit: back to the arrow tool when the option is
   // on and Shift was not held.
