@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "convlib/farrow3.h"
+#include "fuzz/farrow_fuzz_support.h"
 
 namespace farrow_fuzz {
 
@@ -54,6 +55,19 @@ inline void SetSizeNearPicture(TMcParam& param, const ClaimedSize& size, uint8_t
   };
   param.sizeX = length(size.width);
   param.sizeY = length(size.height);
+}
+
+// One picture through MultiConvertExt: the file as given, the parameters
+// chosen by its last 12 bytes, a size near the size the header claims.
+inline int ConvertPicture(ScratchFile& file, const uint8_t* data, size_t size, const ClaimedSize& claimed) {
+  if (!WorthConverting(claimed)) return 0;
+  uint8_t choice[12];
+  for (size_t i = 0; i < 12; ++i) choice[i] = size >= 12 ? data[size - 12 + i] : 0;
+  TMcParam param = ParamFor(file.Write(data, size), choice);
+  SetPictureParam(param, choice + 8);
+  SetSizeNearPicture(param, claimed, choice[3]);
+  ConvertAndCheck(param, (choice[7] & 1) != 0, {0, 2, 4, 5, 6, 7});
+  return 0;
 }
 
 }  // namespace farrow_fuzz

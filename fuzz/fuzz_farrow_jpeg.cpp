@@ -30,13 +30,5 @@ farrow_fuzz::ClaimedSize Claimed(const uint8_t* data, size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static farrow_fuzz::ScratchFile file("input.jpg");
-  const farrow_fuzz::ClaimedSize claimed = Claimed(data, size);
-  if (!farrow_fuzz::WorthConverting(claimed)) return 0;
-  uint8_t choice[12];
-  for (size_t i = 0; i < 12; ++i) choice[i] = size >= 12 ? data[size - 12 + i] : 0;
-  TMcParam param = farrow_fuzz::ParamFor(file.Write(data, size), choice);
-  farrow_fuzz::SetPictureParam(param, choice + 8);
-  farrow_fuzz::SetSizeNearPicture(param, claimed, choice[3]);
-  farrow_fuzz::ConvertAndCheck(param, (choice[7] & 1) != 0, {0, 2, 4, 5, 6, 7});
-  return 0;
+  return farrow_fuzz::ConvertPicture(file, data, size, Claimed(data, size));
 }

@@ -17,14 +17,7 @@ std::optional<BoundingBox> UnitedBox(const std::vector<Model*>& objects) {
   for (const Model* object : objects) {
     const std::optional<BoundingBox> box = object->boundingBox();
     if (!box) return std::nullopt;
-    if (!united) {
-      united = box;
-      continue;
-    }
-    united->minX = std::min(united->minX, box->minX);
-    united->minY = std::min(united->minY, box->minY);
-    united->maxX = std::max(united->maxX, box->maxX);
-    united->maxY = std::max(united->maxY, box->maxY);
+    UniteBox(united, *box);
   }
   return united;
 }

@@ -124,14 +124,7 @@ std::optional<BoundingBox> MdlGroup::boundingBox() const {
   for (const auto& child : children_) {
     const std::optional<BoundingBox> box = child->boundingBox();
     if (!box) return std::nullopt;
-    if (!united) {
-      united = box;
-      continue;
-    }
-    united->minX = std::min(united->minX, box->minX);
-    united->minY = std::min(united->minY, box->minY);
-    united->maxX = std::max(united->maxX, box->maxX);
-    united->maxY = std::max(united->maxY, box->maxY);
+    UniteBox(united, *box);
   }
   return united;
 }

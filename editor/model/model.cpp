@@ -56,6 +56,17 @@ bool Model::updateHandles() {
 
 HandleVisibility Model::handleVisibility() const { return {}; }
 
+void UniteBox(std::optional<BoundingBox>& united, const BoundingBox& box) {
+  if (!united) {
+    united = box;
+    return;
+  }
+  united->minX = std::min(united->minX, box.minX);
+  united->minY = std::min(united->minY, box.minY);
+  united->maxX = std::max(united->maxX, box.maxX);
+  united->maxY = std::max(united->maxY, box.maxY);
+}
+
 std::optional<BoundingBox> Model::boundingBox() const {
   std::optional<BoundingBox> box;
   for (const Line& stroke : source_) {

@@ -48,6 +48,9 @@ struct BoundingBox {
   friend bool operator==(const BoundingBox&, const BoundingBox&) = default;
 };
 
+// Widens `united` (none: takes `box`) to cover `box`.
+void UniteBox(std::optional<BoundingBox>& united, const BoundingBox& box);
+
 struct PointHit {
   VecPoint point;
   bool endpoint = false;  // the first or the last point of the stroke
