@@ -6,21 +6,13 @@
 #include "editor/editing/logo_controller.h"
 #include "editor/files/file_io.h"
 #include "editor/shell/resource_data.h"
+#include "editor/shell/startup_check.h"
 #include "platform/code_page.h"
 
 namespace quillet {
 namespace {
 
 constexpr char kUsage[] = "usage: quillet --export OUT IN [--yes] [--model NAME]";
-
-std::optional<std::string> StartupFailure(const RegInfo& environment) {
-  const std::string failed = platform::Utf16ToUtf8(Text(TextId::StartUpFailed));
-  if (const ToolsInfoCheck check = environment.CheckToolsInfo(); check != ToolsInfoCheck::Ok) {
-    return failed + std::string(StartupFailureMarker(check));
-  }
-  if (!environment.EnvironmentComplete()) return failed + kIncompleteEnvironmentMarker;
-  return std::nullopt;
-}
 
 bool SelectModel(LogoController& controller, const std::u16string& model) {
   return controller.modelSettings().machine.SelectModel(model);
@@ -67,7 +59,7 @@ std::optional<ExportRequest> ParseExportArguments(const std::vector<std::string>
 int RunExport(RegInfo& environment, const ExportRequest& request,
               const std::function<void(const std::string&)>& printError) {
   if (auto failure = StartupFailure(environment)) {
-    printError(*failure);
+    printError(platform::Utf16ToUtf8(*failure));
     return kExportEnvironment;
   }
   HeadlessDirector* director = nullptr;

@@ -1,0 +1,57 @@
+#pragma once
+// The one mapping between model coordinates (micrometres, Y up, origin at the
+// centre of the editing canvas) and pixels of a drawing surface, with the
+// canvas geometry it rests on. Every drawing of the editor's windows goes
+// through it.
+#include <cstdint>
+
+namespace quillet {
+
+enum class OriginMode : uint8_t {
+  Centre = 0,           // the model origin at the canvas centre (the editor)
+  LowerLeft = 1,        // the origin at the canvas's lower-left corner
+  LowerLeftNoMargin = 2 // lower-left, no margin, truncation instead of rounding
+};
+
+class ViewTransform {
+ public:
+  void SetZoom(int zoom);
+  void SetBaseSize(int32_t pixels);
+  void SetEditSize(int32_t micrometres);
+  void SetMargin(int32_t pixels);
+  void SetOriginMode(OriginMode mode) { originMode_ = mode; }
+
+  int zoom() const { return zoom_; }
+  int32_t baseSize() const { return baseSize_; }
+  int32_t editSize() const { return editSize_; }
+  int32_t margin() const { return originMode_ == OriginMode::LowerLeftNoMargin ? 0 : margin_; }
+  OriginMode originMode() const { return originMode_; }
+  // The side of the square canvas at the current zoom; always odd.
+  int32_t canvasSize() const { return canvasSize_; }
+  // The canvas with its margin on both sides.
+  int32_t totalSize() const { return 2 * margin() + canvasSize_; }
+  double scale() const { return scale_; }
+
+  int32_t ToPixelX(int32_t x) const;
+  int32_t ToPixelY(int32_t y) const;
+  int32_t ToModelX(int32_t px) const;
+  int32_t ToModelY(int32_t py) const;
+  int32_t PixelLengthToModel(int32_t pixels) const { return ToModelX(pixels) - ToModelX(0); }
+
+ private:
+  void Recompute();
+
+  int zoom_ = 100;
+  int32_t baseSize_ = 500;
+  int32_t editSize_ = 2000000;
+  int32_t margin_ = 30;
+  OriginMode originMode_ = OriginMode::Centre;
+  int32_t canvasSize_ = 501;
+  double scale_ = 501.0 / 2000000.0;
+};
+
+// The base size that makes zoom 100 show true size on a screen of
+// `density` pixels per inch.
+int32_t TrueSizeBaseSize(int32_t editSize, int density);
+
+}  // namespace quillet

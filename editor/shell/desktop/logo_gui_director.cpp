@@ -1,0 +1,309 @@
+#include "editor/shell/desktop/logo_gui_director.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QMenu>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QUrl>
+#include <fmt/format.h>
+
+#include "editor/editing/logo_controller.h"
+#include "editor/shell/desktop/kx_open_dlg.h"
+#include "editor/shell/desktop/logo_form.h"
+#include "editor/shell/desktop/msg_dlg.h"
+#include "editor/shell/desktop/msg_wait_form.h"
+#include "editor/shell/desktop/paint_box.h"
+#include "editor/shell/desktop/plain_viewer.h"
+#include "editor/shell/desktop/qt_text.h"
+#include "editor/shell/desktop/screen_density.h"
+#include "editor/shell/desktop/virtual_keys.h"
+#include "editor/shell/zoom_ladder.h"
+#include "editor/transfer/kelv_param.h"
+#include "platform/code_page.h"
+#include "platform/log_sink.h"
+
+namespace quillet {
+namespace {
+
+constexpr int kZoomStepIn = 0;
+constexpr int kZoomStepOut = -1;
+// The wait window sits this far left of the editing pane's middle.
+constexpr int kWaitWindowHalfWidth = 100;
+
+Qt::CursorShape CursorShapeOf(HoverCursor cursor) {
+  switch (cursor) {
+    case HoverCursor::SizeNeSw: return Qt::SizeBDiagCursor;
+    case HoverCursor::SizeWe: return Qt::SizeHorCursor;
+    case HoverCursor::SizeNwSe: return Qt::SizeFDiagCursor;
+    case HoverCursor::SizeNs: return Qt::SizeVerCursor;
+    case HoverCursor::Cross: return Qt::CrossCursor;
+    case HoverCursor::Default: break;
+  }
+  return Qt::ArrowCursor;
+}
+
+// A text object of a previewed logo draws with the document's marker fonts,
+// bound in the order the open flow binds them.
+void BindDocumentFonts(LogoController& controller, Model& group) {
+  for (std::size_t kind : {0u, 2u, 1u}) group.setMarkerFont(&controller.fontSet(kind));
+}
+
+}  // namespace
+
+LogoGuiDirector::LogoGuiDirector(LogoController& controller, TLogoForm& form)
+    : GuiDirector(controller),
+      form_(form),
+      viewer_(std::make_unique<PlainViewer>(*form.ImageMain, *form.ScrollBox1, ScreenDensity())),
+      waitForm_(std::make_unique<TMsgWaitForm>(&form)) {
+  form_.ScrollBox1->setBackgroundRole(QPalette::Button);
+  form_.SetDirector(this);
+}
+
+LogoGuiDirector::~LogoGuiDirector() { form_.SetDirector(nullptr); }
+
+LogoController& LogoGuiDirector::logoController() { return controller(); }
+
+ViewerPort& LogoGuiDirector::Viewer() { return *viewer_; }
+
+// --- commands of the window ---
+
+void LogoGuiDirector::FileNewFlow() { logoController().FileNewFlow(); }
+void LogoGuiDirector::FileOpenFlow() { logoController().FileOpenFlow(); }
+void LogoGuiDirector::FileSaveFlow() { logoController().FileSaveFlow(); }
+void LogoGuiDirector::FileSaveAsFlow() { logoController().FileSaveAsFlow(); }
+void LogoGuiDirector::OptimiseFlow() { logoController().OptimiseFlow(); }
+
+void LogoGuiDirector::PasteFromFileTool() {
+  form_.BtnAddFile->setChecked(true);
+  PasteFromLogoFileFlow();
+  form_.BtnAddFile->setChecked(false);
+}
+
+void LogoGuiDirector::ChangeModel(const std::u16string& modelName) { logoController().ChangeModel(modelName); }
+
+void LogoGuiDirector::ShowAbout() { ShowMessage(Text(TextId::AboutText), MessageKind::Information); }
+
+bool LogoGuiDirector::CloseQuery() { return logoController().SaveQuestion(); }
+
+void LogoGuiDirector::PaintDrawing(QPainter& painter) { viewer_->Paint(painter); }
+
+// --- requests from other programs and the desktop ---
+
+std::filesystem::path LogoGuiDirector::ResolvedFile(const TKelvParam& parameters) {
+  if (parameters.fileInSetupFolder()) return logoController().environment().SetupRelativePath(parameters.file());
+  return std::filesystem::path(platform::Utf16ToUtf8(parameters.file()));
+}
+
+void LogoGuiDirector::EnterLinkedMode(const TKelvParam& parameters) {
+  LogoController& owner = logoController();
+  owner.EnterMode(true, parameters.model());
+  const std::filesystem::path file = ResolvedFile(parameters);
+  owner.LoadLinkedFile(file);
+  platform::LogFormat("linked mode: model {}, file {}", platform::Utf16ToUtf8(parameters.model()), file.string());
+}
+
+void LogoGuiDirector::TakeParameterText(std::u16string_view text) {
+  TKelvParam parameters;
+  parameters.parse(text);
+  if (!parameters.modelGiven()) return;
+  if (!logoController().SaveQuestion()) return;
+  EnterLinkedMode(parameters);
+}
+
+bool LogoGuiDirector::SaveBeforeOpening(const std::filesystem::path& path) {
+  LogoController& owner = logoController();
+  if (!owner.IsModified()) return true;
+  const std::u16string question =
+      FormatCatalogueText(TextId::OpeningFileSaveQuestion, platform::Utf8ToUtf16(path.filename().string()));
+  switch (ShowMessage(question, MessageKind::YesNoCancel)) {
+    case kResultYes: return owner.FileSaveAsFlow();
+    case kResultNo: return true;
+    default: return false;
+  }
+}
+
+void LogoGuiDirector::OpenHandedOverFile(const std::filesystem::path& path, std::string_view source) {
+  if (!SaveBeforeOpening(path)) return;
+  logoController().OpenDocument(path);
+  const bool opened = logoController().filePath() == path;
+  platform::LogFormat("{}: {} {}", source, opened ? "opened" : "not opened", path.string());
+}
+
+void LogoGuiDirector::TakeHandedOverCommandLine(std::u16string_view commandLine) {
+  TKelvParam parameters;
+  parameters.parseCommandLine(commandLine);
+  const std::filesystem::path path = ResolvedFile(parameters);
+  if (path.filename().empty()) return;
+  OpenHandedOverFile(path, "hand-over");
+}
+
+void LogoGuiDirector::OpenDroppedFile(const std::filesystem::path& path) {
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) return;
+  OpenHandedOverFile(path, "drop");
+}
+
+void LogoGuiDirector::ShowFaultMarker(int32_t x, int32_t y) {
+  viewer_->SetPositionMarker(true, x, y);
+  logoController().Refresh();
+}
+
+void LogoGuiDirector::HideFaultMarker() {
+  viewer_->SetPositionMarker(false, 0, 0);
+  logoController().Refresh();
+}
+
+void LogoGuiDirector::StartWithCommandLine(std::u16string_view commandLine) {
+  TKelvParam parameters;
+  parameters.parseCommandLine(commandLine);
+  LogoController& owner = logoController();
+  if (parameters.modelGiven()) {
+    EnterLinkedMode(parameters);
+    return;
+  }
+  owner.EnterMode(false, owner.modelSettings().machine.CurrentModelName());
+  if (!parameters.file().empty()) OpenHandedOverFile(ResolvedFile(parameters), "command line");
+}
+
+// --- view and tools ---
+
+void LogoGuiDirector::SetZoom(int zoom) {
+  if (zoom == kZoomStepIn) zoom = SteppedZoom(zoom_, ZoomStep::In);
+  else if (zoom == kZoomStepOut) zoom = SteppedZoom(zoom_, ZoomStep::Out);
+  zoom_ = zoom;
+  EnableZoomIn(zoom != kZoomMaximum);
+  EnableZoomOut(zoom != kZoomMinimum);
+  CheckZoomItem(zoom);
+  viewer_->SetZoom(zoom);
+  logoController().Refresh();
+}
+
+void LogoGuiDirector::ScrollTo(int32_t x, int32_t y) { viewer_->ScrollTo(x, y); }
+
+void LogoGuiDirector::ResizeView() {
+  viewer_->Resized();
+  form_.ImageMain->update();
+}
+
+void LogoGuiDirector::Repaint() { logoController().Redraw(); }
+
+void LogoGuiDirector::ShowManual() {
+  const std::filesystem::path manual =
+      logoController().environment().ManualPath(Text(TextId::ManualPath)).lexically_normal();
+  QDesktopServices::openUrl(QUrl::fromLocalFile(PathToQString(manual)));
+}
+
+bool LogoGuiDirector::HandleShortCut(int key, InputModifiers modifiers) {
+  if (key == kKeyF1) {
+    ShowManual();
+    return true;
+  }
+  return GuiDirector::HandleShortCut(key, modifiers);
+}
+
+void LogoGuiDirector::SetHoverCursor(HoverCursor cursor) { form_.ScrollBox1->setCursor(CursorShapeOf(cursor)); }
+
+void LogoGuiDirector::ApplyLanguage() {
+  form_.ApplyFormLanguage();
+  waitForm_->ApplyFormLanguage();
+}
+
+void LogoGuiDirector::ShowMachineModels(const std::vector<std::u16string>& names, const std::u16string& current) {
+  QComboBox& combo = *form_.KxSelectCombo;
+  const QSignalBlocker detached(combo);
+  combo.clear();
+  for (const std::u16string& name : names) combo.addItem(ToQString(name));
+  combo.setCurrentIndex(combo.findText(ToQString(current)));
+}
+
+// The property panel of the object pane takes these with its own issue; the
+// drawing already shows the selection.
+void LogoGuiDirector::ShowGroupInfo(MdlGroup&, const std::vector<Model*>&) {}
+void LogoGuiDirector::ShowObjectInfo(Model&, int) {}
+
+void LogoGuiDirector::ShowStatusText(std::u16string_view text) { form_.StatusPanel0->setText(ToQString(text)); }
+
+void LogoGuiDirector::ShowCursorPosition(int32_t x, int32_t y) {
+  form_.StatusPanel1->setText(QString::fromStdString(fmt::format("({:.3f},{:.3f})", x / 1000.0, y / 1000.0)));
+}
+
+// --- questions and dialogs ---
+
+int LogoGuiDirector::ShowMessage(std::u16string_view text, MessageKind kind) { return RunMessageDialog(text, kind); }
+
+std::optional<std::filesystem::path> LogoGuiDirector::AskOpenFile(FileDialogMode mode,
+                                                                  const std::filesystem::path& folder) {
+  LogoController& owner = logoController();
+  TKxOpenDlg dialog(owner.environment());
+  dialog.BindMachineData(owner.modelSettings());
+  dialog.SetFontBinder([&owner](Model& group) { BindDocumentFonts(owner, group); });
+  dialog.SetInitialFolder(folder);
+  if (!dialog.Execute(mode)) return std::nullopt;
+  return dialog.ChosenPath();
+}
+
+std::optional<SaveDialogChoice> LogoGuiDirector::AskSaveFile(const std::filesystem::path& folder) {
+  LogoController& owner = logoController();
+  TKxOpenDlg dialog(owner.environment());
+  dialog.BindMachineData(owner.modelSettings());
+  dialog.SetFontBinder([&owner](Model& group) { BindDocumentFonts(owner, group); });
+  dialog.SetInitialFolder(folder);
+  if (!dialog.Execute(FileDialogMode::Save)) return std::nullopt;
+  return SaveDialogChoice{dialog.ChosenPath(), dialog.ChosenName()};
+}
+
+// The optimisation and hatching dialogs come with their own issues; until
+// then both count as cancelled.
+std::optional<OptimizeOptions> LogoGuiDirector::AskOptimiseOptions(const OptimizeOptions&) { return std::nullopt; }
+bool LogoGuiDirector::AskFillParameters(AreaHatchParameters&) { return false; }
+
+void LogoGuiDirector::ReleasePasteFromFileButton() { form_.BtnAddFile->setChecked(false); }
+
+void LogoGuiDirector::SetBusy(bool busy) {
+  if (!busy) {
+    waitForm_->hide();
+    form_.setEnabled(true);
+    return;
+  }
+  form_.setEnabled(false);
+  const QRect pane = form_.ImageEditPane->geometry();
+  const QPoint paneTopLeft = form_.ImageEditPane->mapTo(&form_, QPoint(0, 0));
+  const QPoint formTopLeft = form_.geometry().topLeft();
+  waitForm_->move(formTopLeft.x() + paneTopLeft.x() + pane.width() / 2 - kWaitWindowHalfWidth,
+                  formTopLeft.y() + paneTopLeft.y() + pane.height() / 2);
+  waitForm_->show();
+  waitForm_->raise();
+  waitForm_->repaint();
+}
+
+// --- the window's own operations ---
+
+void LogoGuiDirector::SetPointAttributeCaptions(bool endPoint) {
+  form_.PopPointAttr0->setText(CatalogueText(endPoint ? TextId::PointTypeProperty0 : TextId::PointTypeStraight));
+  form_.PopPointAttr1->setText(CatalogueText(endPoint ? TextId::PointTypeProperty1 : TextId::PointTypeSpline));
+}
+
+bool LogoGuiDirector::IsEditPaneFocused() const { return form_.ImageEditPane->hasFocus(); }
+
+void LogoGuiDirector::FocusEditPane() { form_.ImageEditPane->setFocus(); }
+
+void LogoGuiDirector::EnableMainForm(bool enabled) {
+  if (enabled) {
+    QApplication::restoreOverrideCursor();
+    form_.setEnabled(true);
+    form_.show();
+    return;
+  }
+  form_.setEnabled(false);
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void LogoGuiDirector::PopUp(QMenu& menu, int x, int y) { menu.popup(form_.ImageMain->mapToGlobal(QPoint(x, y))); }
+void LogoGuiDirector::PopUpObjectMenu(int x, int y) { PopUp(*form_.PopObj, x, y); }
+void LogoGuiDirector::PopUpPointMenu(int x, int y) { PopUp(*form_.PopPoint, x, y); }
+void LogoGuiDirector::PopUpEmptyMenu(int x, int y) { PopUp(*form_.PopNon, x, y); }
+
+}  // namespace quillet

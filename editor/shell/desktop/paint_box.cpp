@@ -1,0 +1,33 @@
+#include "editor/shell/desktop/paint_box.h"
+
+#include <QFocusEvent>
+#include <QPainter>
+
+namespace quillet {
+
+PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PaintBox::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  emit painting(painter);
+}
+
+EditPane::EditPane(QWidget* parent) : QFrame(parent) {
+  setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+// Only the focus moving to another control of the window counts; another
+// window, a menu or a dialog coming up leaves the pane's state alone.
+void EditPane::focusOutEvent(QFocusEvent* event) {
+  QFrame::focusOutEvent(event);
+  const Qt::FocusReason reason = event->reason();
+  if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason)
+    return;
+  emit focusLost();
+}
+
+}  // namespace quillet

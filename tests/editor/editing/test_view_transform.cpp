@@ -1,0 +1,56 @@
+// The one mapping between model micrometres and pixels, with its canvas.
+#include "editor/editing/view_transform.h"
+
+#include <gtest/gtest.h>
+
+namespace quillet {
+namespace {
+
+TEST(ViewTransform, CanvasSideIsAlwaysOdd) {
+  ViewTransform transform;
+  EXPECT_EQ(transform.canvasSize(), 501);
+  transform.SetZoom(10);
+  EXPECT_EQ(transform.canvasSize(), 51);
+  transform.SetZoom(200);
+  EXPECT_EQ(transform.canvasSize(), 1001);
+  EXPECT_EQ(transform.totalSize(), 1061);
+}
+
+TEST(ViewTransform, CentreModeMapsOriginToCanvasMiddleWithYUp) {
+  ViewTransform transform;
+  transform.SetBaseSize(1000);  // 1001 pixels across 2000000 um
+  EXPECT_EQ(transform.ToPixelX(0), 30 + 500);
+  EXPECT_EQ(transform.ToPixelY(0), 30 + 500);
+  // 250.25 pixels from the middle: up is towards the top edge.
+  EXPECT_EQ(transform.ToPixelX(500000), 530 + 250);
+  EXPECT_EQ(transform.ToPixelX(-500000), 530 - 250);
+  EXPECT_EQ(transform.ToPixelY(500000), 280);
+  EXPECT_EQ(transform.ToPixelY(-500000), 780);
+  for (int32_t x : {-777777, -1999, 0, 4000, 999999}) {
+    EXPECT_NEAR(transform.ToModelX(transform.ToPixelX(x)), x, 1000);
+    EXPECT_NEAR(transform.ToModelY(transform.ToPixelY(x)), x, 1000);
+  }
+}
+
+TEST(ViewTransform, LowerLeftModesPutTheOriginInTheCorner) {
+  ViewTransform transform;
+  transform.SetEditSize(1024);
+  transform.SetBaseSize(31);
+  transform.SetOriginMode(OriginMode::LowerLeftNoMargin);
+  EXPECT_EQ(transform.margin(), 0);
+  EXPECT_EQ(transform.ToPixelX(0), 0);
+  EXPECT_EQ(transform.ToPixelY(0), 31);
+  EXPECT_EQ(transform.ToPixelX(1023), 30);
+  transform.SetOriginMode(OriginMode::LowerLeft);
+  EXPECT_EQ(transform.ToPixelX(0), 30);
+  EXPECT_EQ(transform.ToPixelY(0), 61);
+}
+
+TEST(ViewTransform, TrueSizeAtZoomHundred) {
+  // 96 dpi: 377 pixels per 100 mm; a 2 m canvas is 7540 pixels.
+  EXPECT_EQ(TrueSizeBaseSize(2000000, 96), 7540);
+  EXPECT_EQ(TrueSizeBaseSize(110000, 96), 414);
+}
+
+}  // namespace
+}  // namespace quillet
