@@ -93,6 +93,11 @@ class HeadlessDirector : public GuiDirector {
     void ClearBackground() override {}
     void ScrollToOrigin() override {}
     void SetZoom(int) override {}
+    const ViewTransform& Transform() const override { return transform_; }
+    void ToggleRubberBand(const RubberBand&) override {}
+
+   private:
+    ViewTransform transform_;
   };
 
   bool answerYes_;

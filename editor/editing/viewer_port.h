@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "editor/editing/rubber_band.h"
+#include "editor/editing/view_transform.h"
 #include "editor/model/vec_point.h"
 
 namespace quillet {
@@ -41,6 +43,13 @@ class ViewerPort {
   virtual void ClearBackground() = 0;
   virtual void ScrollToOrigin() = 0;
   virtual void SetZoom(int zoom) = 0;
+
+  // --- what the editing tools need ---
+  // The mapping between model coordinates and pixels of the drawing area.
+  virtual const ViewTransform& Transform() const = 0;
+  // Shows `band`, or removes it when it is shown already. Clear drops every
+  // preview.
+  virtual void ToggleRubberBand(const RubberBand& band) = 0;
 };
 
 }  // namespace quillet

@@ -35,6 +35,9 @@ class PlainViewer : public ViewerPort {
   void ScrollToOrigin() override;
   // Keeps the model point in the middle of the visible area where it is.
   void SetZoom(int zoom) override;
+  const ViewTransform& Transform() const override { return transform_; }
+  // Previews are not drawn by this plain viewer.
+  void ToggleRubberBand(const RubberBand&) override {}
 
   // The bold generator's fault position (window messages 11 and 12).
   void SetPositionMarker(bool shown, int32_t x, int32_t y);

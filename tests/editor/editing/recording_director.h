@@ -3,6 +3,7 @@
 // controller gives (command states, status texts, message boxes, dialogs,
 // drawing) and answers questions and dialogs from scripted queues. An
 // unscripted question counts as closed without a button.
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <map>
@@ -23,7 +24,7 @@ struct ShownMessage {
 
 class RecordingViewer : public ViewerPort {
  public:
-  void Clear() override { drawn.clear(), ++redraws; }
+  void Clear() override { drawn.clear(), shownBands.clear(), ++redraws; }
   void DrawModel(const Model& model, bool selected) override { drawn.push_back({&model, selected}); }
   void DrawSelectionHandles(const std::vector<Model*>& selection) override { handlesOf = selection; }
   void DrawPointMarker(const VecPoint& point) override { pointMarker = point; }
@@ -37,7 +38,19 @@ class RecordingViewer : public ViewerPort {
   }
   void ClearBackground() override { background.reset(); }
   void ScrollToOrigin() override { ++scrollsToOrigin; }
-  void SetZoom(int value) override { zoom = value; }
+  void SetZoom(int value) override { zoom = value, transform.SetZoom(value); }
+  const ViewTransform& Transform() const override { return transform; }
+  // Keeps the previews shown, as an inverting pen would: a second showing
+  // of the same shape removes it.
+  void ToggleRubberBand(const RubberBand& band) override {
+    ++bandToggles;
+    auto shown = std::find(shownBands.begin(), shownBands.end(), band);
+    if (shown == shownBands.end()) {
+      shownBands.push_back(band);
+    } else {
+      shownBands.erase(shown);
+    }
+  }
 
   struct Drawn {
     const Model* model;
@@ -56,6 +69,9 @@ class RecordingViewer : public ViewerPort {
   bool backgroundLoads = true;
   int scrollsToOrigin = 0;
   int zoom = 0;
+  ViewTransform transform;
+  std::vector<RubberBand> shownBands;
+  int bandToggles = 0;
 };
 
 class RecordingDirector : public GuiDirector {
