@@ -95,6 +95,10 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std:
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::string bytes;
+  // The size is only a hint: the loop below still stops at the limit should
+  // the file grow while it is read.
+  const std::uintmax_t expected = std::filesystem::file_size(path, ec);
+  if (!ec && expected <= maxBytes) bytes.reserve(static_cast<std::size_t>(expected));
   char buffer[65536];
   while (in) {
     in.read(buffer, sizeof buffer);
