@@ -21,26 +21,32 @@ void Add(TVectMg& points, const TBulgeVertex& vertex) { points.Add(vertex.point.
 // none when the arc has no usable radius (the segment stays straight).
 void AddArcInterior(const TBulgeVertex& from, const TBulgeVertex& to, const TCurveRule& rule, TOutputScale scale,
                     TVectMg& points) {
-  const double dx = to.point.x - from.point.x, dy = to.point.y - from.point.y;
-  const double chord = std::hypot(dx, dy);
-  const double included = 4 * std::atan(from.bulge);
-  const double radius = chord / 2 / std::sin(std::fabs(included) / 2);
-  if (!(radius > 0) || !std::isfinite(radius)) return;
-  double direction = std::atan2(dy, dx);
-  if (direction < 0) direction += 2 * kPi;
-  const double side = from.bulge > 0 ? 1.0 : -1.0;
-  const double toCentre = direction + side * (kPi / 2 - std::fabs(included) / 2);
-  const TDxfPoint centre{from.point.x + radius * std::cos(toCentre), from.point.y + radius * std::sin(toCentre)};
-  const double start = std::atan2(from.point.y - centre.y, from.point.x - centre.x);
-  const int segments = rule.Points(std::fabs(included), radius, scale) - 1;
+  const std::optional<TBulgeArc> arc = BulgeArcOf(from.point, to.point, from.bulge);
+  if (!arc) return;
+  const int segments = rule.Points(std::fabs(arc->included), arc->radius, scale) - 1;
   for (int i = 1; i < segments; ++i) {
-    const double angle = start + included * i / segments;
-    points.Add(centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle),
+    const double angle = arc->startAngle + arc->included * i / segments;
+    points.Add(arc->centre.x + arc->radius * std::cos(angle), arc->centre.y + arc->radius * std::sin(angle),
                FARROW3_ATTR_INNER | FARROW3_ATTR_CLOSED);
   }
 }
 
 }  // namespace
+
+std::optional<TBulgeArc> BulgeArcOf(TDxfPoint from, TDxfPoint to, double bulge) {
+  if (bulge == 0) return std::nullopt;
+  const double dx = to.x - from.x, dy = to.y - from.y;
+  const double chord = std::hypot(dx, dy);
+  const double included = 4 * std::atan(bulge);
+  const double radius = chord / 2 / std::sin(std::fabs(included) / 2);
+  if (!(radius > 0) || !std::isfinite(radius)) return std::nullopt;
+  double direction = std::atan2(dy, dx);
+  if (direction < 0) direction += 2 * kPi;
+  const double side = bulge > 0 ? 1.0 : -1.0;
+  const double toCentre = direction + side * (kPi / 2 - std::fabs(included) / 2);
+  const TDxfPoint centre{from.x + radius * std::cos(toCentre), from.y + radius * std::sin(toCentre)};
+  return TBulgeArc{centre, radius, std::atan2(from.y - centre.y, from.x - centre.x), included};
+}
 
 void MarkPolylineVertices(std::vector<TBulgeVertex>& vertices, bool closed) {
   if (vertices.empty()) return;

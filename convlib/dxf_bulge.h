@@ -3,6 +3,7 @@
 // vertex each segment starts at (the tangent of a quarter of the arc's
 // included angle; positive counter-clockwise).
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "convlib/dxf_curve_rule.h"
@@ -15,6 +16,20 @@ struct TBulgeVertex {
   double bulge = 0;
   int16_t attribute = 0;
 };
+
+// The circular arc a bulge makes of the segment from `from` to `to`: its
+// centre, radius, the angle of `from` seen from the centre and the included
+// angle (positive counter-clockwise).
+struct TBulgeArc {
+  TDxfPoint centre;
+  double radius = 0;
+  double startAngle = 0;
+  double included = 0;
+};
+
+// None for a bulge of 0 and for one whose radius is not a positive finite
+// number (the segment stays straight).
+std::optional<TBulgeArc> BulgeArcOf(TDxfPoint from, TDxfPoint to, double bulge);
 
 // Gives the vertices their stroke attributes: first, inner, last; a closed
 // polyline gets its first vertex once more as the closing last point.

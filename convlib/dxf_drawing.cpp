@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cfloat>
 #include <cmath>
 #include <numbers>
 
@@ -35,30 +34,16 @@ void WidenFlatSide(double& size, double& low, double& high, double spot) {
 
 }  // namespace
 
-TDxfExtents::TDxfExtents() : minX(DBL_MAX), minY(DBL_MAX), maxX(-DBL_MAX), maxY(-DBL_MAX) {}
-
-void TDxfExtents::Widen(const TVect& point) {
-  if (point.x < minX) minX = point.x;
-  if (point.x > maxX) maxX = point.x;
-  if (point.y < minY) minY = point.y;
-  if (point.y > maxY) maxY = point.y;
-  hasPoints = true;
-}
-
-bool TDxfExtents::operator==(const TDxfExtents& other) const {
-  return std::bit_cast<uint64_t>(minX) == std::bit_cast<uint64_t>(other.minX) &&
-         std::bit_cast<uint64_t>(minY) == std::bit_cast<uint64_t>(other.minY) &&
-         std::bit_cast<uint64_t>(maxX) == std::bit_cast<uint64_t>(other.maxX) &&
-         std::bit_cast<uint64_t>(maxY) == std::bit_cast<uint64_t>(other.maxY) && hasPoints == other.hasPoints;
-}
-
 TDxfDrawing::TDxfDrawing(const TMcParam& param, bool extended, const TEntitySelector& selector,
-                         const TBlocksSec& blocks, TVectMg& output)
+                         const TBlocksSec& blocks, TTextResources& text, TVectMg& output)
     : param_(param), selector_(selector), blocks_(blocks), output_(output) {
   context_.curves = TCurveRule{param.spotSize / 1000.0, extended};
   context_.clipHalfSide = param.workSize / 2000.0;
   context_.blocks = this;
   context_.budget = &budget_;
+  // Only 1 asks for vertical fill lines.
+  context_.fill = {param.fillPitch / 1000.0, param.fillAxis == 1 ? TFillAxis::Vertical : TFillAxis::Horizontal};
+  context_.text = &text;
 }
 
 void TDxfDrawing::Draw(const TEntitySlots& entities) { RunPasses(entities); }

@@ -15,19 +15,10 @@
 
 #include "convlib/blockssec.h"
 #include "convlib/dxf_entity_insert.h"
+#include "convlib/dxf_extents.h"
 #include "convlib/dxf_selection.h"
 
 namespace farrow {
-
-// The drawing's extents as measured so far.
-struct TDxfExtents {
-  double minX, minY, maxX, maxY;
-  bool hasPoints = false;
-
-  TDxfExtents();
-  void Widen(const TVect& point);
-  bool operator==(const TDxfExtents& other) const;  // bit for bit
-};
 
 class TDxfDrawing : public TBlockReferences {
  public:
@@ -38,8 +29,9 @@ class TDxfDrawing : public TBlockReferences {
   // placed by a reference, a dash element taken, a spline basis term.
   static constexpr uint64_t kWorkBudget = uint64_t{1} << 24;
 
+  // `text` gives TEXT and MTEXT their styles, stroke fonts and warnings.
   TDxfDrawing(const TMcParam& param, bool extended, const TEntitySelector& selector, const TBlocksSec& blocks,
-              TVectMg& output);
+              TTextResources& text, TVectMg& output);
 
   // Runs the three passes over the drawing's entity list.
   void Draw(const TEntitySlots& entities);
@@ -91,7 +83,7 @@ class TDxfDrawing : public TBlockReferences {
   TVectMg& output_;
   TDrawContext context_;
   TWorkBudget budget_{kWorkBudget};
-  TDxfExtents extents_;
+  TDxfExtents extents_;  // as measured so far
   std::vector<TBlockInfo> stack_;
   std::vector<std::unique_ptr<TScratch>> scratch_;
   std::set<TInertBlock> inert_;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "convlib/dxf_curve_rule.h"
+#include "convlib/dxf_fill_rule.h"
 #include "convlib/dxf_tokens.h"
 #include "convlib/dxf_work_budget.h"
 #include "convlib/vect_mg.h"
@@ -27,6 +28,7 @@ struct TDxfPoint {
 
 class TEntity;
 class TEntityInsert;
+class TTextResources;
 // One list of entities (the drawing's or a block's), in file order. A slot
 // without an entity stands for a type that is not converted.
 using TEntitySlots = std::vector<std::unique_ptr<TEntity>>;
@@ -45,6 +47,8 @@ struct TDrawContext {
   const TEntitySlots* slots = nullptr;  // the list holding the entity
   TBlockReferences* blocks = nullptr;
   TWorkBudget* budget = nullptr;
+  TFillRule fill;
+  TTextResources* text = nullptr;
 };
 
 class TEntity {
@@ -97,6 +101,9 @@ std::unique_ptr<TEntity> MakeDxfEntity(std::string_view typeName);
 // its Z (code `base` + 20), which is read but not kept. False for other
 // codes.
 bool ReadPointGroup(const TDxfGroup& group, int32_t base, TDxfPoint& point);
+
+// A count a drawing declares, as a size: a negative one declares nothing.
+inline std::size_t DeclaredCount(int32_t count) { return count > 0 ? static_cast<std::size_t>(count) : 0; }
 
 // Groups an entity takes without using them are read all the same: a
 // malformed value is a syntax error like one in a group that is used.

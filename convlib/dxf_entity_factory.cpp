@@ -1,10 +1,14 @@
 #include "convlib/dxf_entity_factory.h"
 
 #include "convlib/dxf_entity_curves.h"
+#include "convlib/dxf_entity_hatch.h"
 #include "convlib/dxf_entity_insert.h"
 #include "convlib/dxf_entity_lines.h"
+#include "convlib/dxf_entity_mtext.h"
 #include "convlib/dxf_entity_polylines.h"
+#include "convlib/dxf_entity_solid.h"
 #include "convlib/dxf_entity_spline.h"
+#include "convlib/dxf_entity_text.h"
 
 namespace farrow {
 
@@ -20,12 +24,18 @@ std::unique_ptr<TEntity> MakeDxfEntity(std::string_view typeName) {
     case 'E':
       if (typeName == "ELLIPSE") return std::make_unique<TEntityEllipse>();
       break;
+    case 'H':
+      if (typeName == "HATCH") return std::make_unique<TEntityHatch>();
+      break;
     case 'I':
       if (typeName == "INSERT") return std::make_unique<TEntityInsert>();
       break;
     case 'L':
       if (typeName == "LINE") return std::make_unique<TEntityLine>();
       if (typeName == "LWPOLYLINE") return std::make_unique<TEntityLWPolyline>();
+      break;
+    case 'M':
+      if (typeName == "MTEXT") return std::make_unique<TEntityMText>();
       break;
     case 'P':
       if (typeName == "POLYLINE") return std::make_unique<TEntityPolyline>();
@@ -37,6 +47,9 @@ std::unique_ptr<TEntity> MakeDxfEntity(std::string_view typeName) {
       if (typeName == "SEQEND") return std::make_unique<TEntitySeqend>();
       if (typeName == "SOLID") return std::make_unique<TEntitySolid>();
       if (typeName == "SPLINE") return std::make_unique<TEntitySpline>();
+      break;
+    case 'T':
+      if (typeName == "TEXT") return std::make_unique<TEntityText>();
       break;
     case 'V':
       if (typeName == "VERTEX") return std::make_unique<TEntityVertex>();

@@ -1,6 +1,5 @@
 #pragma once
-// Straight entities: LINE, RAY and XLINE (cut to the marking field), and
-// the outline of SOLID.
+// Straight entities: LINE, RAY and XLINE (cut to the marking field).
 #include "convlib/dxf_entity.h"
 
 namespace farrow {
@@ -31,18 +30,6 @@ class TEntityRay : public TEntity {
  private:
   TDxfPoint base_;
   TDxfPoint direction_{1, 0};
-};
-
-class TEntitySolid : public TEntity {
- public:
-  TEntitySolid() : TEntity(TEntityKind::Solid, "SOLID") {}
-  void Draw(TVectMg& points, const TDrawContext& context) const override;
-
- protected:
-  void ReadGroup(const TDxfGroup& group) override;
-
- private:
-  TDxfPoint corners_[4];
 };
 
 }  // namespace farrow

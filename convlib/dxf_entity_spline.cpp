@@ -5,8 +5,6 @@ namespace {
 
 constexpr int32_t kRational = 4;
 
-std::size_t Declared(int32_t count) { return count > 0 ? static_cast<std::size_t>(count) : 0; }
-
 }  // namespace
 
 void TEntitySpline::ReadGroup(const TDxfGroup& group) {
@@ -30,12 +28,14 @@ void TEntitySpline::ReadGroup(const TDxfGroup& group) {
       break;
     case 40: {
       const double knot = DxfNumber(group.value);
-      if (nextKnot_ < Declared(spline_.knotCount)) spline_.knots.push_back(knot), ++nextKnot_;
+      if (nextKnot_ < DeclaredCount(spline_.knotCount)) spline_.knots.push_back(knot), ++nextKnot_;
       break;
     }
     case 41: {
       const double weight = DxfNumber(group.value);
-      if (weighted_ && nextWeight_ < Declared(spline_.pointCount)) spline_.weights.push_back(weight), ++nextWeight_;
+      if (weighted_ && nextWeight_ < DeclaredCount(spline_.pointCount)) {
+        spline_.weights.push_back(weight), ++nextWeight_;
+      }
       break;
     }
     case 10: case 20: case 30: ReadControlPoint(group); break;
@@ -50,7 +50,7 @@ void TEntitySpline::ReadGroup(const TDxfGroup& group) {
 // X, Y and Z of the next control point; the Z moves on to the next one.
 void TEntitySpline::ReadControlPoint(const TDxfGroup& group) {
   const double value = DxfNumber(group.value);
-  if (nextPoint_ >= Declared(spline_.pointCount)) return;
+  if (nextPoint_ >= DeclaredCount(spline_.pointCount)) return;
   if (spline_.points.size() <= nextPoint_) spline_.points.resize(nextPoint_ + 1);
   if (group.code == 10) spline_.points[nextPoint_].x = value;
   if (group.code == 20) spline_.points[nextPoint_].y = value;

@@ -8,6 +8,7 @@
 #include "convlib/classessec.h"
 #include "convlib/conv_status.h"
 #include "convlib/dxf_drawing.h"
+#include "convlib/dxf_text_resources.h"
 #include "convlib/entitiessec.h"
 #include "convlib/headersec.h"
 #include "convlib/maincnv.h"
@@ -75,7 +76,8 @@ void TDxfCnv::Convert(TMcResult& result) {
 
   const TMcParam& param = driver.Param();
   const TEntitySelector selector(sections.header, sections.tables, param.layerNames, driver);
-  TDxfDrawing drawing(param, driver.Extended(), selector, sections.blocks, CurrentVectMg());
+  TTextResources textResources(param, sections.tables, driver);
+  TDxfDrawing drawing(param, driver.Extended(), selector, sections.blocks, textResources, CurrentVectMg());
   drawing.Draw(sections.entities.Entities());
 
   result.dxfVersion = static_cast<int32_t>(sections.header.Version());

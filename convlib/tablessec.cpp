@@ -63,6 +63,14 @@ void IndexByName(const std::optional<std::vector<Record>>& table,
   for (std::size_t i = 0; i < table->size(); ++i) index.emplace((*table)[i].name, i);  // the first one stays
 }
 
+std::string InCapitals(std::string_view name) {
+  std::string capitals(name);
+  for (char& c : capitals) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return capitals;
+}
+
 template <typename Record>
 const Record* Find(const std::optional<std::vector<Record>>& table,
                    const std::unordered_map<std::string_view, std::size_t>& index, std::string_view name) {
@@ -132,6 +140,9 @@ void TTablesSec::Read(TDxfList& list) {
 void TTablesSec::IndexNames() {
   IndexByName(layers_, layerIndex_);
   IndexByName(linetypes_, linetypeIndex_);
+  if (styles_) {
+    for (std::size_t i = 0; i < styles_->size(); ++i) styleIndex_.emplace(InCapitals((*styles_)[i].name), i);
+  }
 }
 
 const TTableLayer* TTablesSec::FindLayer(std::string_view name) const { return Find(layers_, layerIndex_, name); }
@@ -140,5 +151,9 @@ const TTableLType* TTablesSec::FindLinetype(std::string_view name) const {
   return Find(linetypes_, linetypeIndex_, name);
 }
 
-}  // namespace farrow
+const TTableStyle* TTablesSec::FindStyle(std::string_view name) const {
+  const auto found = styleIndex_.find(InCapitals(name));
+  return found == styleIndex_.end() ? nullptr : &(*styles_)[found->second];
+}
 
+}  // namespace farrow

@@ -3,6 +3,7 @@
 // styles. Other tables are passed over.
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -73,6 +74,9 @@ class TTablesSec {
   // The first record of that exact name, or null.
   const TTableLayer* FindLayer(std::string_view name) const;
   const TTableLType* FindLinetype(std::string_view name) const;
+  // The first text style of that name, ASCII letters compared without
+  // regard to case; null when there is none or no STYLE table.
+  const TTableStyle* FindStyle(std::string_view name) const;
 
  private:
   template <typename Record>
@@ -83,6 +87,7 @@ class TTablesSec {
   std::optional<std::vector<TTableLType>> linetypes_;
   std::optional<std::vector<TTableStyle>> styles_;
   std::unordered_map<std::string_view, std::size_t> layerIndex_, linetypeIndex_;
+  std::unordered_map<std::string, std::size_t> styleIndex_;  // by the name in capitals
 };
 
 }  // namespace farrow

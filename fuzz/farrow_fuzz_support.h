@@ -96,7 +96,14 @@ inline void ConvertAndCheck(const TMcParam& param, bool extended, std::initializ
   bool isKnown = false;
   for (const int32_t code : known) isKnown = isKnown || code == status;
   if (!isKnown) std::abort();
-  const bool complete = status == FARROW3_STATUS_OK || status == FARROW3_STATUS_OUTSIDE_FIELD;
+  // Warnings leave a complete result.
+  bool complete = false;
+  for (const int32_t warning : {FARROW3_STATUS_OK, FARROW3_STATUS_OUTSIDE_FIELD, FARROW3_STATUS_DXF_STYLE_MISSING,
+                                FARROW3_STATUS_DXF_COMPLEX_LINETYPE, FARROW3_STATUS_DXF_UNSUPPORTED_ENTITY,
+                                FARROW3_STATUS_DXF_NO_FONT, FARROW3_STATUS_DXF_FONT_UNREADABLE,
+                                FARROW3_STATUS_DXF_CHARACTER_MISSING}) {
+    complete = complete || status == warning;
+  }
   if (complete) CheckStrokes(result);
   if (extended && complete && (extCount <= 0 || extCount > FARROW3_MAX_POINTS)) std::abort();
 }

@@ -35,9 +35,11 @@ inline std::string KnownSections(std::string_view text, bool& foreign) {
       foreign = true;
       continue;
     }
-    if (keep) kept.append(code).append("\n").append(value).append("\n");
+    const bool end = !inSection && code == "0" && value == "EOF";
+    // The end of the file stays, also after a section left out.
+    if (keep || end) kept.append(code).append("\n").append(value).append("\n");
     if (code == "0" && value == "ENDSEC") inSection = false;
-    if (!inSection && code == "0" && value == "EOF") break;
+    if (end) break;
   }
   return kept;
 }

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/convlib/dxf_fixture.h"
+#include "tests/convlib/dxf_fill_fixture.h"
+#include "tests/convlib/stroke_font_fixture.h"
 
 namespace farrow::testing {
 namespace {
@@ -161,6 +162,80 @@ TEST_F(DxfBadInputTest, BlockReferencesThatExpandWithoutEnd) {
       {"negative row and column counts", {.blocks = Block("B", Line(0, 0, 1, 1)), .entities = array("-1", "-5", "1")}, 6},
   };
   ExpectStatuses(cases);
+}
+
+TEST_F(DxfBadInputTest, FillsThatDeclareOrAskForTooMuch) {
+  const std::string frame = Line(0, 0, 10, 10);
+  const std::string squareVertices =
+      Groups({{10, "1"}, {20, "1"}, {10, "9"}, {20, "1"}, {10, "9"}, {20, "9"}, {10, "1"}, {20, "9"}});
+  auto hatch = [](const std::string& paths, const char* pathCount = "1") {
+    return Groups({{0, "HATCH"}, {8, "0"}, {91, pathCount}}) + paths + Groups({{75, "0"}, {76, "1"}});
+  };
+  // Knots 0 and `knot` given; those declared beyond are 0.
+  auto splineEdge = [](const char* knots, const char* points, const char* knot) {
+    return Groups({{72, "4"}, {94, "3"}, {73, "0"}, {74, "0"}, {95, knots}, {96, points}, {40, "0"}, {40, knot},
+                   {10, "1"}, {20, "1"}});
+  };
+  struct Case {
+    const char* name;
+    std::string entities;
+    int32_t status;
+  };
+  const std::vector<Case> cases{
+      {"2^31 - 1 paths declared, one given", frame + hatch(Square(1, 1, 8), "2147483647"), 0},
+      // The vertices not given lie at the origin.
+      {"2^31 - 1 vertices declared, four given",
+       frame + hatch(Groups({{92, "3"}, {72, "0"}, {73, "1"}, {93, "2147483647"}}) + squareVertices), 0},
+      {"2^31 - 1 edges declared, four given",
+       frame + hatch(Groups({{92, "1"}, {93, "2147483647"}}) + LineEdge(1, 1, 9, 1) + LineEdge(9, 1, 9, 9) +
+                     LineEdge(9, 9, 1, 9) + LineEdge(1, 9, 1, 1)), 0},
+      {"negative counts", frame + hatch(Groups({{92, "2"}, {93, "-4"}}) + squareVertices, "-1"), 0},
+      {"a spline edge of two billion control points",
+       frame + Hatch({EdgePath({splineEdge("2000000004", "2000000000", "0"), LineEdge(1, 1, 9, 1)}, 1)}), 5},
+      {"a spline edge whose knots decrease",
+       frame + Hatch({EdgePath({splineEdge("2000000004", "2000000000", "1"), LineEdge(1, 1, 9, 1)}, 1)}), 0},
+      {"a spline edge of knots never given", frame + Hatch({EdgePath({splineEdge("2147483647", "4", "0")}, 1)}), 0},
+      {"an edge of type 5", frame + Hatch({EdgePath({Groups({{72, "5"}})}, 1)}), 30},
+      {"a circle of radius 1e308", frame + Hatch({EdgePath({ArcEdge(0, 0, 1e308, 0, 360)}, 1)}), 5},
+      {"an ellipse of axis 1e308",
+       frame + Hatch({EdgePath({Groups({{72, "3"}, {10, "0"}, {20, "0"}, {11, "1e308"}, {21, "1e308"}, {40, "1e308"},
+                                        {50, "0"}, {51, "360"}})}, 1)}), 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TMcParam param = DefaultParam(WriteDrawing(DxfDrawing{.entities = c.entities}.Text()));
+    param.fillPitch = 1000;
+    EXPECT_EQ(Convert(param), c.status);
+  }
+
+  // Two kilometres of output for 10 mm: a pitch of 1 µm is 5e-9 mm of the
+  // drawing, two billion scan lines.
+  TMcParam param = DefaultParam(WriteDrawing(DxfDrawing{.entities = frame + Hatch({Square(0, 0, 10)})}.Text()));
+  param.ratioType = FARROW3_RATIO_FREE;
+  param.sizeY = 2000000000;
+  param.fillPitch = 1;
+  EXPECT_EQ(Convert(param), FARROW3_STATUS_TOO_MANY_POINTS);
+  param.ratioType = 3;
+  param.fillPitch = 1;
+  EXPECT_EQ(Convert(param), FARROW3_STATUS_OK);  // 10,000 lines
+}
+
+TEST_F(DxfBadInputTest, TextsBeyondThePointLimit) {
+  const auto font = WriteStrokeFont(folder_.path(), "font.fon", {Rising(0x8260)});
+  const std::string style = Groups({{0, "TABLE"}, {2, "STYLE"}, {0, "STYLE"}, {2, "STANDARD"}, {41, "1"},
+                                    {0, "ENDTAB"}});
+  auto convert = [&](const std::string& entities) {
+    TMcParam param = DefaultParam(WriteDrawing(DxfDrawing{.tables = style, .entities = entities}.Text()));
+    std::strncpy(param.strFontPath, font.c_str(), sizeof param.strFontPath - 1);
+    param.fontLocale = 1;
+    return Convert(param);
+  };
+  const std::string many(100000, 'A');
+  EXPECT_EQ(convert(Groups({{0, "TEXT"}, {8, "0"}, {40, "1e-3"}, {1, many}})), FARROW3_STATUS_TOO_MANY_POINTS);
+  // A reference width beyond any count of characters wraps nothing.
+  EXPECT_EQ(convert(Groups({{0, "MTEXT"}, {8, "0"}, {40, "1"}, {41, "1e308"}, {11, "1"}, {1, "AA"}})),
+            FARROW3_STATUS_OK);
+  EXPECT_EQ(Output().size(), 4u);
 }
 
 TEST_F(DxfBadInputTest, FilesThatCannotBeRead) {

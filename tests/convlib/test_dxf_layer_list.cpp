@@ -59,6 +59,21 @@ class DxfLayerListTest : public Farrow3Test {
     std::memset(&table_, 0x5A, sizeof table_);
     return lib().getDxfLayerList(path.c_str(), &table_);
   }
+  // The double-byte rule is the library's process-wide state: a
+  // conversion of a drawing with text selects the rule it is asked for.
+  void SelectTextRule(bool japanese) {
+    const std::filesystem::path path = folder_.path() / "text.dxf";
+    WriteFileBytes(path, Dxf({{"0", "SECTION"}, {"2", "ENTITIES"}, {"0", "TEXT"}, {"8", "0"}, {"1", "A"},
+                              {"0", "LINE"}, {"8", "0"}, {"11", "1"}, {"21", "1"}, {"0", "ENDSEC"}, {"0", "EOF"}}));
+    TMcParam param;
+    std::memset(&param, 0, sizeof param);
+    std::strncpy(param.path, path.c_str(), sizeof param.path - 1);
+    param.workSize = param.areaPixel = param.sizeX = param.sizeY = 1000;
+    param.ratioType = 3;
+    param.fontLocale = japanese ? 1 : 0;
+    TMcResult result;
+    ASSERT_EQ(lib().multiConvert(&param, &result), FARROW3_STATUS_DXF_NO_FONT);
+  }
   std::vector<std::string> Names(int32_t count) const {
     std::vector<std::string> names;
     for (int32_t i = 0; i < count; ++i) names.emplace_back(table_.names[i]);
@@ -121,8 +136,9 @@ TEST_F(DxfLayerListTest, AtMost128NamesAreKept) {
 }
 
 TEST_F(DxfLayerListTest, LongNamesAreCutToThirtyOneCharacters) {
+  SelectTextRule(false);
   const std::string ascii(40, 'a');
-  // 0xB0 0xA1 is one character under the Simplified Chinese rule in force.
+  // 0xB0 0xA1 is one character under the Simplified Chinese rule.
   std::string doubleByte;
   for (int i = 0; i < 35; ++i) doubleByte += "\xB0\xA1";
   const std::string thirtyOne(31, 'b');
@@ -131,6 +147,20 @@ TEST_F(DxfLayerListTest, LongNamesAreCutToThirtyOneCharacters) {
   EXPECT_EQ(std::string(table_.names[0]), ascii.substr(0, 31));
   EXPECT_EQ(std::string(table_.names[1]), doubleByte.substr(0, 62));
   EXPECT_EQ(std::string(table_.names[2]), thirtyOne);
+}
+
+TEST_F(DxfLayerListTest, AConversionOfJapaneseTextSelectsTheJapaneseRule) {
+  // Under the Japanese rule 0xB0 is a character of its own (a half-width
+  // katakana) and 0x82 starts one of two bytes.
+  std::string chinese, japanese;
+  for (int i = 0; i < 35; ++i) chinese += "\xB0\xA1", japanese += "\x82\x60";
+  SelectTextRule(true);
+  ASSERT_EQ(ListText(Dxf(Concat({LayerTable({chinese, japanese}), kEof}))), 2);
+  EXPECT_EQ(std::string(table_.names[0]), chinese.substr(0, 31));
+  EXPECT_EQ(std::string(table_.names[1]), japanese.substr(0, 62));
+  SelectTextRule(false);
+  ASSERT_EQ(ListText(Dxf(Concat({LayerTable({chinese}), kEof}))), 1);
+  EXPECT_EQ(std::string(table_.names[0]), chinese.substr(0, 62));
 }
 
 TEST_F(DxfLayerListTest, OnlyExistingDxfFilesAreRead) {

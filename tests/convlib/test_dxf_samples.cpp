@@ -1,8 +1,9 @@
 // Real drawings written by other programs (the shared sample folder: many
 // versions, blocks, splines, hatches, text, broken files): every one ends in
-// a status with well-formed strokes, only those with something foreign at
-// the top level are syntax errors, binary ones are refused, and the extents
-// of what is drawn agree with an independent reader's.
+// a status with well-formed strokes, with its text and fills drawn; only
+// those with something foreign at the top level are syntax errors, binary
+// ones are refused, and the extents of what is drawn agree with an
+// independent reader's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,8 +16,10 @@
 #include <vector>
 
 #include "convlib/dxf_lines.h"
+#include "platform/full_width_code.h"
 #include "tests/convlib/dxf_fixture.h"
 #include "tests/convlib/dxf_sample_copy.h"
+#include "tests/convlib/stroke_font_fixture.h"
 #include "tests/support/program_run.h"
 
 namespace farrow::testing {
@@ -57,28 +60,56 @@ class DxfSamplesTest : public DxfTest {
   std::vector<std::filesystem::path> drawings_;
 };
 
+// A stroke font with a glyph (a box) for every letter, digit, symbol and
+// half-width katakana the Japanese rule turns into a full-width code.
+std::filesystem::path WriteBoxFont(const std::filesystem::path& folder) {
+  std::vector<fontgen::FonGlyph> glyphs;
+  for (int b = 0x21; b <= 0xDF; ++b) {
+    if (b > 0x7E && b < 0xA1) continue;
+    glyphs.push_back(Glyph(platform::FullWidthShiftJisCode(static_cast<uint8_t>(b)),
+                           {{200, 204, 0}, {800, 204, 0}, {800, 900, 0}, {200, 900, 0}, {200, 204, 0}}));
+  }
+  return WriteStrokeFont(folder, "box.fon", glyphs);
+}
+
 TEST_F(DxfSamplesTest, EveryDrawingEndsInAStatusWithWellFormedStrokes) {
-  const std::set<int32_t> statuses = {0, 4, 6, 30, 34, 35, 36};
-  std::map<int32_t, int> byStatus;
+  // Text is drawn (characters other than the font's are missing, 39) and
+  // areas are filled at half a millimetre on the output. A drawing with
+  // something foreign at the top level is converted once more without it,
+  // so that its entities are drawn too.
+  const std::set<int32_t> statuses = {0, 4, 5, 6, 30, 33, 34, 35, 36, 39};
+  const std::set<int32_t> complete = {0, 4, 33, 35, 36, 39};
+  const std::filesystem::path font = WriteBoxFont(folder_.path());
+  std::map<int32_t, int> byStatus, copiesByStatus;
   for (const std::filesystem::path& drawing : drawings_) {
     SCOPED_TRACE(drawing.filename().string());
     bool foreign = false;
-    KnownSections(platform::testing::ReadFileBytes(drawing), foreign);
-    TMcParam param = DefaultParam(drawing);
-    param.ratioType = FARROW3_RATIO_BY_WIDTH;
-    param.originType = FARROW3_ORIGIN_CENTRE;
-    param.sizeX = 60000;
-    const int32_t status = Convert(param);
-    ++byStatus[status];
-    EXPECT_TRUE(statuses.contains(status)) << status;
-    EXPECT_EQ(status == FARROW3_STATUS_DXF_SYNTAX, foreign) << status;
-    if (status == 0 || status == 4 || status == 35 || status == 36) {
-      EXPECT_TRUE(WellFormedStrokes(result_));
-      EXPECT_EQ(status == 36, Unsupported() != "");
+    const std::string known = KnownSections(platform::testing::ReadFileBytes(drawing), foreign);
+    const std::filesystem::path copy = WriteDrawing(known, "copy.dxf");
+    for (const std::filesystem::path& path : {drawing, copy}) {
+      TMcParam param = DefaultParam(path);
+      param.ratioType = FARROW3_RATIO_BY_WIDTH;
+      param.originType = FARROW3_ORIGIN_CENTRE;
+      param.sizeX = 60000;
+      param.fillPitch = 500;
+      param.fontLocale = 1;
+      std::strncpy(param.strFontPath, font.c_str(), sizeof param.strFontPath - 1);
+      const int32_t status = Convert(param);
+      ++(path == copy ? copiesByStatus : byStatus)[status];
+      EXPECT_TRUE(statuses.contains(status)) << status;
+      EXPECT_EQ(status == FARROW3_STATUS_DXF_SYNTAX, foreign && path != copy) << status;
+      if (complete.contains(status)) {
+        EXPECT_TRUE(WellFormedStrokes(result_));
+        // The type not converted is named, though an earlier warning may be the status.
+        if (status == 36) EXPECT_NE(Unsupported(), "");
+        if (status == 0) EXPECT_EQ(Unsupported(), "");
+      }
     }
   }
   std::ostringstream summary;
   for (const auto& [status, count] : byStatus) summary << " status " << status << ": " << count;
+  summary << "; without foreign sections:";
+  for (const auto& [status, count] : copiesByStatus) summary << " status " << status << ": " << count;
   RecordProperty("statuses", summary.str());
   std::cout << drawings_.size() << " drawings," << summary.str() << "\n";
 }
@@ -138,8 +169,11 @@ TEST_F(DxfSamplesTest, ExtentsAgreeWithAnIndependentReader) {
     param.spotSize = 1;
     param.areaPixel = 65534;
     param.workSize = static_cast<int32_t>(std::ceil(reach * 2200));
+    // No stroke font and no fill pitch: text and fills, which the
+    // independent reader does not measure, are left out (37: text without a
+    // font).
     const int32_t status = Convert(param);
-    ASSERT_TRUE(status == 0 || status == 35 || status == 36) << status;
+    ASSERT_TRUE(status == 0 || status == 35 || status == 36 || status == 37) << status;
     const double millimetres = static_cast<double>(param.workSize) / param.areaPixel / 1000;
     const auto [minX, maxX] = std::minmax_element(extPoints_.begin(), extPoints_.begin() + extCount_,
                                                   [](const TMcExtVect& a, const TMcExtVect& b) { return a.x < b.x; });

@@ -43,6 +43,8 @@ const char kConvertUsage[] =
     "  --font FILE               stroke font for single-byte text\n"
     "  --jis1-font FILE          first double-byte stroke font\n"
     "  --jis2-font FILE          second double-byte stroke font\n"
+    "                            (HATCH and SOLID areas are filled with lines --pitch apart,\n"
+    "                            horizontal or, with --scan-direction columns, vertical)\n"
     "  --layer NAME              convert this layer (repeat for more; default: every layer)\n"
     "Pictures\n"
     "  --picture-mode MODE       scan (default), outline, ordered-dither, diffusion-dither\n"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/convlib/stroke_font_fixture.h"
 #include "tests/convlib/vec_fixture.h"
 #include "tests/platform/scratch_folder.h"
 #include "tests/support/program_run.h"
@@ -19,6 +20,7 @@ using farrow::testing::kFirst;
 using farrow::testing::kInner;
 using farrow::testing::kLast;
 using farrow::testing::P;
+using farrow::testing::WriteStrokeFont;
 using marksuite::testing::ProgramRun;
 using platform::testing::ReadFileBytes;
 using platform::testing::WriteFileBytes;
@@ -190,6 +192,30 @@ TEST_F(FarrowConvertTest, ADrawingConvertsTheLayersAskedFor) {
             VecFile("", {P(0, 2000, kFirst), P(400, 2000, kLast), P(600, 2000, kFirst), P(1000, 2000, kLast),
                          P(0, 0, kFirst), P(1000, 0, kInner), P(1000, 1000, kInner), P(0, 1000, kInner),
                          P(0, 0, kLast | 1)}));
+}
+
+TEST_F(FarrowConvertTest, ADrawingIsFilledAndLetteredAsAsked) {
+  // A SOLID square filled with vertical lines 2 mm apart, and an "A" in
+  // the second stroke font (a stroke from the cell's corner to its centre).
+  WriteStrokeFont(scratch_.path(), "second.fon", {farrow::testing::Rising(0x8260)});
+  const std::string drawing =
+      "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nSTYLE\n0\nSTYLE\n2\nSTANDARD\n41\n1\n0\nENDTAB\n0\nENDSEC\n"
+      "0\nSECTION\n2\nENTITIES\n"
+      "0\nSOLID\n8\n0\n10\n0\n20\n0\n11\n10\n21\n0\n12\n0\n22\n10\n13\n10\n23\n10\n"
+      "0\nTEXT\n8\n0\n10\n3\n20\n3\n40\n4\n1\nA\n0\nENDSEC\n0\nEOF\n";
+  WriteFileBytes(Path("filled.dxf"), drawing);
+  const ProgramRun run = Convert(std::string(kOneToOne) + "--pitch 2 --scan-direction columns --text japanese " +
+                                 "--jis1-font " + Quoted("second.fon") + "-o " + Quoted("filled.VEC") +
+                                 Quoted("filled.dxf"));
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_THAT(run.output, HasSubstr("status:  0 (converted)"));
+  constexpr uint8_t kFillFirst = kFirst | 1, kFillLast = kLast | 1;
+  EXPECT_EQ(ReadFileBytes(Path("filled.VEC")),
+            VecFile("", {P(0, 0, kFirst), P(1000, 0, kInner), P(1000, 1000, kInner), P(0, 1000, kInner),
+                         P(0, 0, kLast | 1), P(300, 300, kFirst), P(500, 500, kLast), P(200, 1000, kFillFirst),
+                         P(200, 0, kFillLast), P(400, 0, kFillFirst), P(400, 1000, kFillLast),
+                         P(600, 1000, kFillFirst), P(600, 0, kFillLast), P(800, 0, kFillFirst),
+                         P(800, 1000, kFillLast)}));
 }
 
 TEST_F(FarrowConvertTest, HelpListsTheOptions) {
