@@ -32,9 +32,10 @@ ModelPtrList ExchangeChildren(MdlGroup& parent, const std::vector<Model*>& prese
                               int index);
 
 // Calls `visit(leaf)` for `model` itself when it has no children, otherwise
-// for every leaf below it, children in order, depth first.
-template <typename Visit>
-void ForEachLeaf(Model& model, Visit&& visit) {
+// for every leaf below it, children in order, depth first. `Object` is
+// Model or const Model.
+template <typename Object, typename Visit>
+void ForEachLeaf(Object& model, Visit&& visit) {
   if (const ModelPtrList* children = model.children()) {
     for (const auto& child : *children) ForEachLeaf(*child, visit);
     return;

@@ -50,7 +50,7 @@ void Controller::Redraw() {
   viewer.Clear();
   viewer.DrawModel(*root_, false);
   for (Model* object : selection_) viewer.DrawModel(*object, true);
-  viewer.DrawSelectionHandles(selection_);
+  director_->SelectionRedrawn();
   if (selectedLine_ && selectedPointIndex_ >= 0) {
     if (auto point = selectedLine_->pointAt(selectedPointIndex_)) viewer.DrawPointMarker(*point);
   }

@@ -2,14 +2,14 @@
 
 #include <array>
 
+#include "editor/editing/drawing_tools.h"
+#include "editor/editing/editing_tools.h"
+#include "editor/editing/line_tools.h"
 #include "editor/editing/logo_controller.h"
 #include "editor/shell/resource_data.h"
 
 namespace quillet {
 namespace {
-
-constexpr uint8_t kHatchingMode = 8;
-constexpr uint8_t kSwapStartEndMode = 9;
 
 // The status text each tool mode shows on entering it; none for an empty one.
 constexpr std::array<std::optional<TextId>, 15> kModeStatusTexts{{
@@ -37,7 +37,8 @@ std::u16string_view ModeStatusText(uint8_t mode) {
 
 }  // namespace
 
-GuiDirector::GuiDirector(LogoController& controller) : controller_(controller) {}
+GuiDirector::GuiDirector(LogoController& controller)
+    : controller_(controller), tools_(std::make_unique<EditingTools>(*this, controller)) {}
 GuiDirector::~GuiDirector() = default;
 
 void GuiDirector::SetRectParameters(const ParamRect& param) { controller_.SetRectParameters(param); }
@@ -104,8 +105,20 @@ void GuiDirector::ReplaceSelection(const std::vector<Model*>& objects) {
   controller_.Refresh();
 }
 
+bool GuiDirector::HandleShortCut(int key, InputModifiers modifiers) { return tools_->ShortCut(key, modifiers); }
+void GuiDirector::HandleKeyDown(int key, InputModifiers modifiers) { tools_->KeyDown(key, modifiers); }
+void GuiDirector::HandleKeyUp(int key, InputModifiers modifiers) { tools_->KeyUp(key, modifiers); }
+void GuiDirector::HandleMouseDown(MouseButton button, InputModifiers modifiers, int x, int y) {
+  tools_->MouseDown(button, modifiers, {x, y});
+}
+void GuiDirector::HandleMouseMove(InputModifiers modifiers, int x, int y) { tools_->MouseMove(modifiers, {x, y}); }
+void GuiDirector::HandleMouseUp(MouseButton button, InputModifiers modifiers, int x, int y) {
+  tools_->MouseUp(button, modifiers, {x, y});
+}
+
 void GuiDirector::SetToolMode(uint8_t mode) {
-  if (mode == kHatchingMode) {
+  tools_->HidePreview();
+  if (mode == kHatchMode) {
     AreaHatchParameters parameters = controller_.hatchParameters();
     if (!AskFillParameters(parameters)) {
       SetToolMode(0);
@@ -127,6 +140,11 @@ void GuiDirector::SetZoom(int zoom) {
 }
 
 void GuiDirector::SetGrid(bool show, bool snap) { controller_.SetGrid(show, snap); }
+
+void GuiDirector::ConfigureSnapping(int32_t pitch, int32_t angleStep) { tools_->snapping().Configure(pitch, angleStep); }
+void GuiDirector::SetSnapEnabled(bool on) { tools_->snapping().SetEnabled(on); }
+void GuiDirector::ResetDragAnchors() { tools_->ResetDragAnchors(); }
+void GuiDirector::SelectionRedrawn() { tools_->SelectionRedrawn(); }
 
 void GuiDirector::EnableLayout(bool enabled) {
   EnableCentring(enabled);

@@ -11,6 +11,7 @@
 // feedback operations are the implementer's.
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@
 
 #include "editor/editing/area_hatch_parameters.h"
 #include "editor/editing/viewer_port.h"
+#include "editor/geometry/fill_progress.h"
 #include "editor/geometry/optimiser.h"
 #include "editor/model/param_font.h"
 #include "editor/model/params.h"
@@ -27,6 +29,7 @@
 
 namespace quillet {
 
+class EditingTools;
 class LogoController;
 class MdlGroup;
 class Model;
@@ -49,8 +52,13 @@ struct InputModifiers {
   bool shift = false;
   bool ctrl = false;
   bool alt = false;
+  bool leftButton = false;  // held during a mouse move
 };
 enum class MouseButton { Left, Right, Middle };
+
+// The property panel's control that has the keyboard focus, as far as the
+// keys of the drawing area care.
+enum class PanelFocus { None, ObjectList, GroupMemberList };
 
 class GuiDirector {
  public:
@@ -116,12 +124,14 @@ class GuiDirector {
   virtual void ReplaceSelection(const std::vector<Model*>& objects);
 
   // --- keyboard and mouse: the tools of the drawing area ---
-  virtual bool HandleShortCut(int /*key*/, InputModifiers /*modifiers*/) { return false; }
-  virtual void HandleKeyDown(int /*key*/, InputModifiers /*modifiers*/) {}
-  virtual void HandleKeyUp(int /*key*/, InputModifiers /*modifiers*/) {}
-  virtual void HandleMouseDown(MouseButton /*button*/, InputModifiers /*modifiers*/, int /*x*/, int /*y*/) {}
-  virtual void HandleMouseMove(InputModifiers /*modifiers*/, int /*x*/, int /*y*/) {}
-  virtual void HandleMouseUp(MouseButton /*button*/, InputModifiers /*modifiers*/, int /*x*/, int /*y*/) {}
+  // Keys the window previews before its controls; true when taken.
+  virtual bool HandleShortCut(int key, InputModifiers modifiers);
+  virtual void HandleKeyDown(int key, InputModifiers modifiers);
+  virtual void HandleKeyUp(int key, InputModifiers modifiers);
+  // Positions are pixels of the drawing area.
+  virtual void HandleMouseDown(MouseButton button, InputModifiers modifiers, int x, int y);
+  virtual void HandleMouseMove(InputModifiers modifiers, int x, int y);
+  virtual void HandleMouseUp(MouseButton button, InputModifiers modifiers, int x, int y);
 
   // --- view and tools ---
   // Stores the mode, resets the click stage and the entered points, presses
@@ -196,17 +206,39 @@ class GuiDirector {
   virtual std::optional<OptimizeOptions> AskOptimiseOptions(const OptimizeOptions& options) = 0;
   // The hatching dialog on `parameters`; true when confirmed.
   virtual bool AskFillParameters(AreaHatchParameters& parameters) = 0;
+  // The progress of the area hatching while it runs.
+  virtual FillProgress& FillProgressWindow() { return silentFill_; }
+  // The pop-up menus at a pixel of the drawing area: for the selection, for
+  // a selected point, for the empty drawing.
+  virtual void PopUpObjectMenu(int /*x*/, int /*y*/) {}
+  virtual void PopUpPointMenu(int /*x*/, int /*y*/) {}
+  virtual void PopUpEmptyMenu(int /*x*/, int /*y*/) {}
   // Releases the paste-from-file tool button after a cancelled dialog.
   virtual void ReleasePasteFromFileButton() {}
 
   virtual void SetBusy(bool busy) = 0;
+  // The property panel's text field takes the keyboard focus (a new text
+  // object is typed there at once).
+  virtual void FocusTextField() {}
+  virtual void FocusEditPane() {}
+  // False disables the main window and shows the hourglass; true restores both.
+  virtual void EnableMainForm(bool /*enabled*/) {}
+  // The point pop-up's two items: the properties of an end point (true) or
+  // the segment kinds of an interior point.
+  virtual void SetPointAttributeCaptions(bool /*endPoint*/) {}
+  virtual bool IsEditPaneFocused() const { return true; }
+  virtual PanelFocus PropertyPanelFocus() const { return PanelFocus::None; }
   virtual void SetHoverCursor(HoverCursor cursor) { (void)cursor; }
   // The settings the tools read: the object-list option and snapping.
   virtual void SetObjectListOption(bool show) { (void)show; }
-  virtual void ConfigureSnapping(int32_t pitch, int32_t angleStep) { (void)pitch, (void)angleStep; }
-  virtual void SetSnapEnabled(bool on) { (void)on; }
+  virtual void ConfigureSnapping(int32_t pitch, int32_t angleStep);
+  virtual void SetSnapEnabled(bool on);
   // Forgets the positions a drag of the tools started from.
-  virtual void ResetDragAnchors() {}
+  virtual void ResetDragAnchors();
+
+  // The drawing area was cleared and the document drawn: the selection
+  // frame is rebuilt and drawn on top.
+  void SelectionRedrawn();
 
   // The drawing area.
   virtual ViewerPort& Viewer() = 0;
@@ -216,6 +248,8 @@ class GuiDirector {
 
  private:
   LogoController& controller_;
+  std::unique_ptr<EditingTools> tools_;
+  SilentFillProgress silentFill_;
 };
 
 }  // namespace quillet

@@ -83,7 +83,6 @@ class HeadlessDirector : public GuiDirector {
    public:
     void Clear() override {}
     void DrawModel(const Model&, bool) override {}
-    void DrawSelectionHandles(const std::vector<Model*>&) override {}
     void DrawPointMarker(const VecPoint&) override {}
     void SetEditSize(int32_t) override {}
     void SetAreaSize(int32_t) override {}

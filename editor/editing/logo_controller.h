@@ -77,6 +77,9 @@ class LogoController : public Controller {
   void CutLine(const VecPoint& position);
   void ConnectLines(Model& other);
   void TrimLine(const VecPoint& position);
+  // Joins the line of the selected line's group whose end is nearest to
+  // `click` to the selected line.
+  void ConnectLinesAt(const VecPoint& click);
   // A handle drag of the tools: handle 0..7, 8 the body, 9..11 an arc's
   // points; `angle` for the rotation handle.
   void DragPoint(Model& object, const HandleDrag& drag);
@@ -97,6 +100,9 @@ class LogoController : public Controller {
   // Asks the save question when the document is modified: true when the
   // caller may go on (saved, or the user chose not to save).
   bool SaveQuestion();
+  // After a point or line edit: back to the arrow tool when the option is
+  // on and Shift was not held.
+  void ReturnToArrow();
 
   // --- state ---
   RegInfo& environment() { return environment_; }
@@ -130,9 +136,6 @@ class LogoController : public Controller {
   void ReadOptimiseOptions();
   void WriteHatchSettings();
   void WriteToolSettings();
-  // After a point or line edit: back to the arrow tool when the option is
-  // on and Shift was not held.
-  void ReturnToArrow();
   void CenterSelectionAlong(CenterAxes axes);
   // Executes an edit made by the factory and, when it was recorded, selects
   // the objects the factory names as its result.

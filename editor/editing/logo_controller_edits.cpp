@@ -210,6 +210,13 @@ void LogoController::ConnectLines(Model& other) {
   Refresh();
 }
 
+void LogoController::ConnectLinesAt(const VecPoint& click) {
+  if (selection().empty()) return;
+  ExecuteAndSelectResult(factory().ConnectNearestLine(*selection().front(), click));
+  ReturnToArrow();
+  Refresh();
+}
+
 void LogoController::TrimLine(const VecPoint& position) {
   if (selection().empty()) return;
   ExecuteAndSelectResult(factory().TrimLine(*selection().front(), root(), position));

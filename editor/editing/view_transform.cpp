@@ -1,11 +1,11 @@
 #include "editor/editing/view_transform.h"
 
-#include <cmath>
+#include "editor/model/units.h"
 
 namespace quillet {
 namespace {
 
-int32_t RoundAway(double value) { return static_cast<int32_t>(value < 0 ? value - 0.5 : value + 0.5); }
+int32_t RoundAway(double value) { return RoundHalfAwayFromZero(value); }
 
 }  // namespace
 
@@ -67,6 +67,10 @@ int32_t ViewTransform::ToModelY(int32_t py) const {
     case OriginMode::LowerLeftNoMargin: return RoundAway(-(py - canvasSize_) / scale_);
   }
   return 0;
+}
+
+int32_t ViewTransform::ModelLengthToPixels(int64_t micrometres) const {
+  return RoundAway(static_cast<double>(micrometres) * scale_);
 }
 
 int32_t TrueSizeBaseSize(int32_t editSize, int density) {

@@ -37,6 +37,8 @@ class ViewTransform {
   int32_t ToModelX(int32_t px) const;
   int32_t ToModelY(int32_t py) const;
   int32_t PixelLengthToModel(int32_t pixels) const { return ToModelX(pixels) - ToModelX(0); }
+  // The other way: a model length in whole pixels, rounded half away from zero.
+  int32_t ModelLengthToPixels(int64_t micrometres) const;
 
  private:
   void Recompute();
@@ -48,6 +50,20 @@ class ViewTransform {
   OriginMode originMode_ = OriginMode::Centre;
   int32_t canvasSize_ = 501;
   double scale_ = 501.0 / 2000000.0;
+};
+
+// The marking area in micrometres: the square of a machine's work size
+// around the model origin.
+struct MarkingArea {
+  int32_t left = 0;
+  int32_t top = 0;
+  int32_t right = 0;
+  int32_t bottom = 0;
+
+  static MarkingArea OfWorkSize(int32_t workSize) {
+    return {-workSize / 2, workSize / 2, workSize / 2, -workSize / 2};
+  }
+  friend bool operator==(const MarkingArea&, const MarkingArea&) = default;
 };
 
 // The base size that makes zoom 100 show true size on a screen of

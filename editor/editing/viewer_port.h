@@ -29,7 +29,6 @@ class ViewerPort {
   // --- one redraw: clear, then the document, then the selection on top ---
   virtual void Clear() = 0;
   virtual void DrawModel(const Model& model, bool selected) = 0;
-  virtual void DrawSelectionHandles(const std::vector<Model*>& selection) = 0;
   virtual void DrawPointMarker(const VecPoint& point) = 0;
 
   // --- view settings ---

@@ -117,6 +117,10 @@ ModelResult Model::setMarkerFont(KxFont*) { return ModelResult::Ok; }
 bool Model::canBold() const { return true; }
 
 void Model::layoutHandles(int32_t x, int32_t y, double angle, int32_t height, int32_t width) {
+  handles_ = HandleLayout(x, y, angle, height, width);
+}
+
+HandleArray HandleLayout(int32_t x, int32_t y, double angle, int32_t height, int32_t width) {
   const double upX = ExactCos(angle + kPi / 2), upY = ExactSin(angle + kPi / 2);
   const double alongX = ExactCos(angle), alongY = ExactSin(angle);
   const auto corner = [](double cx, double cy) {
@@ -130,7 +134,7 @@ void Model::layoutHandles(int32_t x, int32_t y, double angle, int32_t height, in
     return Handle{static_cast<int32_t>(a.x + (static_cast<int64_t>(b.x) - a.x) / 2),
                   static_cast<int32_t>(a.y + (static_cast<int64_t>(b.y) - a.y) / 2), 0};
   };
-  handles_ = {c0, middle(c0, c1), c1, middle(c1, c2), c2, middle(c2, c3), c3, middle(c3, c0)};
+  return {c0, middle(c0, c1), c1, middle(c1, c2), c2, middle(c2, c3), c3, middle(c3, c0)};
 }
 
 ModelResult Model::buildMarking(const std::optional<ExactArc>& figure) {

@@ -48,6 +48,12 @@ struct BoundingBox {
   friend bool operator==(const BoundingBox&, const BoundingBox&) = default;
 };
 
+// The eight handles of a box with corner (x, y), turned by `angle` radians,
+// of the given height and width: the corners 0, 2, 4, 6 counter-clockwise
+// from (x, y) up the height first, each followed by the middle of the side
+// to the next corner. Corners are truncated toward zero.
+HandleArray HandleLayout(int32_t x, int32_t y, double angle, int32_t height, int32_t width);
+
 // Widens `united` (none: takes `box`) to cover `box`.
 void UniteBox(std::optional<BoundingBox>& united, const BoundingBox& box);
 

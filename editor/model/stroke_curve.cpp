@@ -89,11 +89,13 @@ bool CurveSegmentNear(const StrokeSegment& s, const VecPoint& point, int32_t tol
 
 }  // namespace
 
+std::array<double, 4> CubicWeights(double t) {
+  return {-t * (t - 1) * (t - 2) / 6, (t + 1) * (t - 1) * (t - 2) / 2, -(t + 1) * t * (t - 2) / 2,
+          (t + 1) * t * (t - 1) / 6};
+}
+
 VecPoint CubicPoint(const CubicControls& p, double t) {
-  const double wm1 = -t * (t - 1) * (t - 2) / 6;
-  const double w0 = (t + 1) * (t - 1) * (t - 2) / 2;
-  const double w1 = -(t + 1) * t * (t - 2) / 2;
-  const double w2 = (t + 1) * t * (t - 1) / 6;
+  const auto [wm1, w0, w1, w2] = CubicWeights(t);
   const double x = wm1 * p[0].x + w0 * p[1].x + w1 * p[2].x + w2 * p[3].x;
   const double y = wm1 * p[0].y + w0 * p[1].y + w1 * p[2].y + w2 * p[3].y;
   return VecPoint{TruncateTowardZero(x), TruncateTowardZero(y), 0};

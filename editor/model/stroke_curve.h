@@ -23,6 +23,10 @@ struct StrokeSegment {
   double tEnd = 0;
 };
 
+// The weights of the four controls at parameter t: the Lagrange basis on
+// the nodes -1, 0, 1 and 2.
+std::array<double, 4> CubicWeights(double t);
+
 // The curve point at parameter t, each coordinate truncated toward zero.
 VecPoint CubicPoint(const CubicControls& controls, double t);
 

@@ -8,7 +8,7 @@
 
 #include "editor/model/mdl_group.h"
 #include "editor/shell/desktop/checked_file_dialog.h"
-#include "editor/shell/desktop/plain_stroke_painter.h"
+#include "editor/shell/desktop/painter_surface.h"
 #include "editor/shell/desktop/qt_text.h"
 #include "editor/shell/desktop/side_info_form.h"
 
@@ -56,6 +56,9 @@ TKxOpenDlg::TKxOpenDlg(RegInfo& environment, QObject* owner)
   SaveDlg->SetCanClose([this] { return SaveDlgOnCanClose(); });
   preview_.SetMargin(0);
   preview_.SetBaseSize(side_->previewSide());
+  preview_.SetWriteOrderDisplay(false);
+  preview_.SetSystemColours(RgbOf(side_->palette().color(QPalette::Button)),
+                            RgbOf(side_->palette().color(QPalette::ButtonText)));
   connect(side_->ChkPreview, &QCheckBox::clicked, this, &TKxOpenDlg::ChkPreviewClick);
   connect(side_->BtnNextChar, &QPushButton::clicked, this, &TKxOpenDlg::BtnNextCharClick);
   connect(side_->BtnPrevChar, &QPushButton::clicked, this, &TKxOpenDlg::BtnPrevCharClick);
@@ -70,6 +73,7 @@ void TKxOpenDlg::BindMachineData(const ModelSettings& settings) {
   settings_ = &settings;
   fileIo_.bindSettings(&settings);
   preview_.SetEditSize(settings.machine.areaSize);
+  preview_.SetMarkingArea(settings.machine.areaSize);
 }
 
 void TKxOpenDlg::SetInitialFolder(const std::filesystem::path& folder) {
@@ -164,12 +168,17 @@ void TKxOpenDlg::PreviewLogo(const std::filesystem::path& path) {
   }
   const bool read = fileIo_.read(info, *previewGroup_) == FileResult::Done;
   if (read && mode_ != FileDialogMode::Paste && fontBinder_) fontBinder_(*previewGroup_);
-  QPixmap picture(side_->previewSide(), side_->previewSide());
-  QPainter painter(&picture);
-  PlainStrokePainter draw(painter, preview_);
-  draw.DrawCanvas(settings_->machine.areaSize, side_->palette().color(QPalette::Button));
-  draw.DrawModel(*previewGroup_, false);
-  painter.end();
+  const int side = side_->previewSide();
+  QPixmap picture(side, side);
+  {
+    QPainter painter(&picture);
+    PainterSurface surface(painter, {0, 0, side, side});
+    preview_.SetCanvas(&surface);
+    preview_.PrepareFrame();
+    preview_.DrawOverlays();
+    preview_.DrawGroup(*previewGroup_, false);
+    preview_.SetCanvas(nullptr);
+  }
   side_->ShowPicture(picture);
 }
 
@@ -206,8 +215,10 @@ void TKxOpenDlg::DrawFontPage() {
     QPixmap thumbnail = EmptyPreview(thumbnailSide);
     if (const auto glyph = fontSet_.glyphAt(index)) {
       QPainter painter(&thumbnail);
-      painter.translate(1, 1);
-      PlainStrokePainter(painter, preview_).DrawStrokes(*glyph, Qt::black);
+      PainterSurface surface(painter, {-1, -1, thumbnailSide - 1, thumbnailSide - 1}, {-1, -1});
+      preview_.SetCanvas(&surface);
+      for (const Line& stroke : *glyph) preview_.DrawStroke(stroke, kBlack);
+      preview_.SetCanvas(nullptr);
     }
     imageList_.push_back(thumbnail);
   }

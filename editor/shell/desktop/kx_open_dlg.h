@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "editor/editing/gui_director.h"
-#include "editor/editing/view_transform.h"
+#include "editor/editing/basic_model_viewer.h"
 #include "editor/files/file_io.h"
 #include "editor/model/kx_font.h"
 #include "editor/shell/open_dialog_rules.h"
@@ -87,7 +87,7 @@ class TKxOpenDlg : public QObject {
   bool openFlag_ = true;
   std::unique_ptr<TSideInfoForm> side_;
   const ModelSettings* settings_ = nullptr;
-  ViewTransform preview_;
+  BasicModelViewer preview_;
   TFileIo fileIo_;
   KxFont fontSet_;
   std::unique_ptr<MdlGroup> previewGroup_;

@@ -30,6 +30,13 @@ InputModifiers ModifiersOf(Qt::KeyboardModifiers modifiers) {
           modifiers.testFlag(Qt::AltModifier)};
 }
 
+// A mouse move also tells whether the left button is held.
+InputModifiers MouseModifiersOf(const QMouseEvent& event) {
+  InputModifiers modifiers = ModifiersOf(event.modifiers());
+  modifiers.leftButton = event.buttons().testFlag(Qt::LeftButton);
+  return modifiers;
+}
+
 MouseButton ButtonOf(Qt::MouseButton button) {
   switch (button) {
     case Qt::RightButton: return MouseButton::Right;
@@ -114,7 +121,7 @@ void TLogoForm::ImageOnMouseDown(QMouseEvent* event) {
 void TLogoForm::ImageOnMouseMove(QMouseEvent* event) {
   if (transferActive) return;
   const QPoint at = event->position().toPoint();
-  director_->HandleMouseMove(ModifiersOf(event->modifiers()), at.x(), at.y());
+  director_->HandleMouseMove(MouseModifiersOf(*event), at.x(), at.y());
 }
 
 // The release position is where the cursor is now, not where the event says.

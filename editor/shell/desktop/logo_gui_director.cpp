@@ -13,10 +13,10 @@
 #include "editor/editing/logo_controller.h"
 #include "editor/shell/desktop/kx_open_dlg.h"
 #include "editor/shell/desktop/logo_form.h"
+#include "editor/shell/desktop/model_viewer.h"
 #include "editor/shell/desktop/msg_dlg.h"
 #include "editor/shell/desktop/msg_wait_form.h"
 #include "editor/shell/desktop/paint_box.h"
-#include "editor/shell/desktop/plain_viewer.h"
 #include "editor/shell/desktop/qt_text.h"
 #include "editor/shell/desktop/screen_density.h"
 #include "editor/shell/desktop/virtual_keys.h"
@@ -56,9 +56,11 @@ void BindDocumentFonts(LogoController& controller, Model& group) {
 LogoGuiDirector::LogoGuiDirector(LogoController& controller, TLogoForm& form)
     : GuiDirector(controller),
       form_(form),
-      viewer_(std::make_unique<PlainViewer>(*form.ImageMain, *form.ScrollBox1, ScreenDensity())),
+      viewer_(std::make_unique<ModelViewer>(*form.ImageMain, *form.ScrollBox1, *form.ImageScaleX, *form.ImageScaleY,
+                                            ScreenDensity())),
       waitForm_(std::make_unique<TMsgWaitForm>(&form)) {
   form_.ScrollBox1->setBackgroundRole(QPalette::Button);
+  viewer_->SetRedrawRequest([this] { logoController().Redraw(); });
   form_.SetDirector(this);
 }
 
@@ -262,13 +264,29 @@ bool LogoGuiDirector::AskFillParameters(AreaHatchParameters&) { return false; }
 
 void LogoGuiDirector::ReleasePasteFromFileButton() { form_.BtnAddFile->setChecked(false); }
 
+// Disabling the window takes the keyboard focus from its control; the
+// control gets it back when the window is enabled again, so that the keys
+// and the next click of the drawing area keep working.
+void LogoGuiDirector::DisableMainForm() {
+  if (form_.isEnabled()) focusBeforeDisabled_ = QApplication::focusWidget();
+  form_.setEnabled(false);
+}
+
+void LogoGuiDirector::ReenableMainForm() {
+  form_.setEnabled(true);
+  if (focusBeforeDisabled_ == nullptr) return;
+  form_.activateWindow();
+  focusBeforeDisabled_->setFocus();
+  focusBeforeDisabled_ = nullptr;
+}
+
 void LogoGuiDirector::SetBusy(bool busy) {
   if (!busy) {
     waitForm_->hide();
-    form_.setEnabled(true);
+    ReenableMainForm();
     return;
   }
-  form_.setEnabled(false);
+  DisableMainForm();
   const QRect pane = form_.ImageEditPane->geometry();
   const QPoint paneTopLeft = form_.ImageEditPane->mapTo(&form_, QPoint(0, 0));
   const QPoint formTopLeft = form_.geometry().topLeft();
@@ -293,11 +311,11 @@ void LogoGuiDirector::FocusEditPane() { form_.ImageEditPane->setFocus(); }
 void LogoGuiDirector::EnableMainForm(bool enabled) {
   if (enabled) {
     QApplication::restoreOverrideCursor();
-    form_.setEnabled(true);
+    ReenableMainForm();
     form_.show();
     return;
   }
-  form_.setEnabled(false);
+  DisableMainForm();
   QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 

@@ -18,7 +18,7 @@ class QWidget;
 namespace quillet {
 
 class LogoController;
-class PlainViewer;
+class ModelViewer;
 class TKelvParam;
 class TLogoForm;
 class TMsgWaitForm;
@@ -125,19 +125,19 @@ class LogoGuiDirector : public GuiDirector {
 
   // --- the window's own operations of the director ---
   // The point pop-up's two items: end-point properties or segment kinds.
-  void SetPointAttributeCaptions(bool endPoint);
-  bool IsEditPaneFocused() const;
-  void FocusEditPane();
-  void EnableMainForm(bool enabled);
-  void PopUpObjectMenu(int x, int y);
-  void PopUpPointMenu(int x, int y);
-  void PopUpEmptyMenu(int x, int y);
+  void SetPointAttributeCaptions(bool endPoint) override;
+  bool IsEditPaneFocused() const override;
+  void FocusEditPane() override;
+  void EnableMainForm(bool enabled) override;
+  void PopUpObjectMenu(int x, int y) override;
+  void PopUpPointMenu(int x, int y) override;
+  void PopUpEmptyMenu(int x, int y) override;
 
   int zoom() const { return zoom_; }
   bool panelOrderUpEnabled() const { return panelOrderUp_; }
   bool panelOrderDownEnabled() const { return panelOrderDown_; }
   bool handOverEnabled() const { return handOverEnabled_; }
-  PlainViewer& plainViewer() { return *viewer_; }
+  ModelViewer& modelViewer() { return *viewer_; }
   TMsgWaitForm& waitForm() { return *waitForm_; }
   TLogoForm& form() { return form_; }
 
@@ -149,10 +149,13 @@ class LogoGuiDirector : public GuiDirector {
   void EnterLinkedMode(const TKelvParam& parameters);
   void OpenHandedOverFile(const std::filesystem::path& path, std::string_view source);
   void PopUp(QMenu& menu, int x, int y);
+  void DisableMainForm();
+  void ReenableMainForm();
 
   TLogoForm& form_;
-  std::unique_ptr<PlainViewer> viewer_;
+  std::unique_ptr<ModelViewer> viewer_;
   std::unique_ptr<TMsgWaitForm> waitForm_;
+  QPointer<QWidget> focusBeforeDisabled_;
   bool showObjectList_ = true;
   bool panelOrderUp_ = false;
   bool panelOrderDown_ = false;

@@ -21,9 +21,11 @@ EditPane::EditPane(QWidget* parent) : QFrame(parent) {
 }
 
 // Only the focus moving to another control of the window counts; another
-// window, a menu or a dialog coming up leaves the pane's state alone.
+// window, a menu or a dialog coming up leaves the pane's state alone, and so
+// does the window being disabled while the busy indicator shows.
 void EditPane::focusOutEvent(QFocusEvent* event) {
   QFrame::focusOutEvent(event);
+  if (!isEnabled()) return;
   const Qt::FocusReason reason = event->reason();
   if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason)
     return;

@@ -26,9 +26,8 @@ class RecordingViewer : public ViewerPort {
  public:
   void Clear() override { drawn.clear(), shownBands.clear(), ++redraws; }
   void DrawModel(const Model& model, bool selected) override { drawn.push_back({&model, selected}); }
-  void DrawSelectionHandles(const std::vector<Model*>& selection) override { handlesOf = selection; }
   void DrawPointMarker(const VecPoint& point) override { pointMarker = point; }
-  void SetEditSize(int32_t size) override { editSize = size; }
+  void SetEditSize(int32_t size) override { editSize = size, transform.SetEditSize(size); }
   void SetAreaSize(int32_t size) override { areaSize = size; }
   void SetGrid(int32_t pitch, bool show) override { gridPitch = pitch, gridShown = show; }
   void SetWriteOrder(bool show) override { writeOrder = show; }
@@ -57,7 +56,6 @@ class RecordingViewer : public ViewerPort {
     bool selected;
   };
   std::vector<Drawn> drawn;
-  std::vector<Model*> handlesOf;
   std::optional<VecPoint> pointMarker;
   int redraws = 0;
   int32_t editSize = 0;
@@ -72,6 +70,14 @@ class RecordingViewer : public ViewerPort {
   ViewTransform transform;
   std::vector<RubberBand> shownBands;
   int bandToggles = 0;
+};
+
+// A pop-up menu the tools opened, at a pixel of the drawing area.
+struct PoppedUpMenu {
+  std::string menu;  // "object", "point" or "empty"
+  int x = 0;
+  int y = 0;
+  friend bool operator==(const PoppedUpMenu&, const PoppedUpMenu&) = default;
 };
 
 class RecordingDirector : public GuiDirector {
@@ -109,6 +115,18 @@ class RecordingDirector : public GuiDirector {
   // Runs whenever the busy indicator comes up: lets a test act while an
   // operation is in progress.
   std::function<void()> onBusy;
+  // Focus, as the tools ask for it.
+  bool editPaneFocused = true;
+  PanelFocus panelFocus = PanelFocus::None;
+  int editPaneFocusRequests = 0;
+  int textFieldFocusRequests = 0;
+  // The main window's enabled state (the hatching tool disables it).
+  bool mainFormEnabled = true;
+  int mainFormDisabled = 0;
+  std::vector<PoppedUpMenu> popUps;
+  std::optional<bool> pointCaptionsForEndPoint;
+  HoverCursor hoverCursor = HoverCursor::Default;
+  std::optional<VecPoint> cursorPosition;
 
   bool State(const std::string& name) const {
     auto found = states.find(name);
@@ -204,8 +222,35 @@ class RecordingDirector : public GuiDirector {
     if (busy && onBusy) onBusy();
   }
   void SetObjectListOption(bool show) override { objectListOption = show; }
-  void ConfigureSnapping(int32_t pitch, int32_t angleStep) override { snapPitch = pitch, snapAngle = angleStep; }
-  void SetSnapEnabled(bool on) override { snapOn = on; }
+  void ConfigureSnapping(int32_t pitch, int32_t angleStep) override {
+    snapPitch = pitch, snapAngle = angleStep;
+    GuiDirector::ConfigureSnapping(pitch, angleStep);
+  }
+  void SetSnapEnabled(bool on) override {
+    snapOn = on;
+    GuiDirector::SetSnapEnabled(on);
+  }
+  void ShowCursorPosition(int32_t x, int32_t y) override { cursorPosition = VecPoint{x, y, 0}; }
+  void SetHoverCursor(HoverCursor cursor) override { hoverCursor = cursor; }
+  bool IsEditPaneFocused() const override { return editPaneFocused; }
+  PanelFocus PropertyPanelFocus() const override { return panelFocus; }
+  void FocusEditPane() override {
+    editPaneFocused = true;
+    panelFocus = PanelFocus::None;
+    ++editPaneFocusRequests;
+  }
+  void FocusTextField() override {
+    editPaneFocused = false;
+    ++textFieldFocusRequests;
+  }
+  void EnableMainForm(bool enabled) override {
+    mainFormEnabled = enabled;
+    if (!enabled) ++mainFormDisabled;
+  }
+  void SetPointAttributeCaptions(bool endPoint) override { pointCaptionsForEndPoint = endPoint; }
+  void PopUpObjectMenu(int x, int y) override { popUps.push_back({"object", x, y}); }
+  void PopUpPointMenu(int x, int y) override { popUps.push_back({"point", x, y}); }
+  void PopUpEmptyMenu(int x, int y) override { popUps.push_back({"empty", x, y}); }
   ViewerPort& Viewer() override { return viewer; }
 
  private:

@@ -46,6 +46,41 @@ TEST(ViewTransform, LowerLeftModesPutTheOriginInTheCorner) {
   EXPECT_EQ(transform.ToPixelY(0), 61);
 }
 
+struct ModeCase {
+  OriginMode mode;
+  int32_t x, y;      // model
+  int32_t px, py;    // expected pixels
+};
+
+class OriginModes : public ::testing::TestWithParam<ModeCase> {};
+
+// 1001 pixels over 1001 mm: a millimetre a pixel, so that rounding and
+// truncation differ visibly at 0.6 mm.
+TEST_P(OriginModes, MapAndInvertWithinHalfAPixel) {
+  const ModeCase& c = GetParam();
+  ViewTransform transform;
+  transform.SetEditSize(1001000);
+  transform.SetBaseSize(1001);
+  transform.SetOriginMode(c.mode);
+  EXPECT_EQ(transform.ToPixelX(c.x), c.px);
+  EXPECT_EQ(transform.ToPixelY(c.y), c.py);
+  EXPECT_NEAR(transform.ToModelX(c.px), c.x, 600);
+  EXPECT_NEAR(transform.ToModelY(c.py), c.y, 600);
+  EXPECT_EQ(transform.ToPixelX(transform.ToModelX(c.px)), c.px);
+  EXPECT_EQ(transform.PixelLengthToModel(7), 7000);
+  EXPECT_EQ(transform.ModelLengthToPixels(-7600), -8);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OriginModes,
+    ::testing::Values(ModeCase{OriginMode::Centre, 0, 0, 530, 530},
+                      ModeCase{OriginMode::Centre, 100600, -100600, 631, 631},
+                      ModeCase{OriginMode::Centre, -100600, 100600, 429, 429},
+                      ModeCase{OriginMode::LowerLeft, 0, 0, 30, 1031},
+                      ModeCase{OriginMode::LowerLeft, 100600, 100600, 131, 930},
+                      ModeCase{OriginMode::LowerLeftNoMargin, 0, 0, 0, 1001},
+                      ModeCase{OriginMode::LowerLeftNoMargin, 100600, 100600, 100, 900}));
+
 TEST(ViewTransform, TrueSizeAtZoomHundred) {
   // 96 dpi: 377 pixels per 100 mm; a 2 m canvas is 7540 pixels.
   EXPECT_EQ(TrueSizeBaseSize(2000000, 96), 7540);

@@ -9,8 +9,8 @@
 
 #include "editor/shell/copy_data_payload.h"
 #include "editor/shell/desktop/paint_box.h"
+#include "editor/shell/desktop/model_viewer.h"
 #include "editor/shell/desktop/msg_wait_form.h"
-#include "editor/shell/desktop/plain_viewer.h"
 #include "editor/shell/desktop/qt_text.h"
 #include "editor/shell/zoom_ladder.h"
 #include "platform/code_page.h"
@@ -40,7 +40,7 @@ TEST_F(ZoomTest, ButtonsStopAtBothEndsOfTheLadder) {
   EXPECT_FALSE(form().BtnZoomIn->isEnabled());
   EXPECT_TRUE(form().BtnZoomOut->isEnabled());
   EXPECT_TRUE(Item("Bairitu30000")->isChecked());
-  EXPECT_EQ(director().plainViewer().transform().zoom(), kZoomMaximum);
+  EXPECT_EQ(director().modelViewer().transform().zoom(), kZoomMaximum);
   ClickButton("BtnZoomIn");
   EXPECT_EQ(director().zoom(), kZoomMaximum);
 
@@ -49,7 +49,7 @@ TEST_F(ZoomTest, ButtonsStopAtBothEndsOfTheLadder) {
   EXPECT_TRUE(form().BtnZoomIn->isEnabled());
   EXPECT_FALSE(form().BtnZoomOut->isEnabled());
   EXPECT_TRUE(Item("Bairitu010")->isChecked());
-  EXPECT_EQ(director().plainViewer().transform().canvasSize() % 2, 1);
+  EXPECT_EQ(director().modelViewer().transform().canvasSize() % 2, 1);
 }
 
 TEST_F(ZoomTest, MenuItemAndOneToOneButtonSetTheirValue) {
@@ -158,7 +158,7 @@ TEST_F(CopyDataTest, CommandLineOfSecondInstanceOpensItsFile) {
   const std::filesystem::path sample = Sample("sample.VEC");
   EXPECT_EQ(Send(form(), kCopyDataCommandLine, CommandLineOpening(sample)), 1);
   EXPECT_EQ(controller().filePath(), sample);
-  EXPECT_GT(director().plainViewer().drawnStrokeCount(), 0u);
+  EXPECT_GT(director().modelViewer().unselectedStrokeCount(), 0);
 }
 
 TEST_F(CopyDataTest, CommandLineWithoutFileOnlyActivates) {
@@ -221,9 +221,9 @@ TEST_F(CopyDataTest, FaultMarkerShowsAndHidesAndOtherMessagesAreIgnored) {
   position[0] = static_cast<char>(0x10);
   position[1] = static_cast<char>(0x27);  // x = 10000
   EXPECT_EQ(form().OnCopyData(kCopyDataShowFaultMarker, position), 0);
-  EXPECT_TRUE(director().plainViewer().positionMarkerShown());
+  EXPECT_TRUE(director().modelViewer().positionMarkerShown());
   EXPECT_EQ(form().OnCopyData(kCopyDataHideFaultMarker, std::string(12, '\0')), 0);
-  EXPECT_FALSE(director().plainViewer().positionMarkerShown());
+  EXPECT_FALSE(director().modelViewer().positionMarkerShown());
   EXPECT_EQ(Send(form(), 3, CommandLineOpening(Sample("sample.VEC"))), 0);
   EXPECT_TRUE(controller().filePath().empty());
 }
@@ -295,11 +295,11 @@ TEST_F(WindowTest, GridCommandsToggleMarksViewerAndSettings) {
   Trigger("ViewGridShow");
   EXPECT_FALSE(form().ViewGridShow->isChecked());
   EXPECT_FALSE(form().BtnZoomGrid->isChecked());
-  EXPECT_FALSE(director().plainViewer().gridShown());
+  EXPECT_FALSE(director().modelViewer().gridShown());
   EXPECT_FALSE(environment_->Settings().gridEnable);
   ClickButton("BtnZoomGrid");
   EXPECT_TRUE(form().ViewGridShow->isChecked());
-  EXPECT_TRUE(director().plainViewer().gridShown());
+  EXPECT_TRUE(director().modelViewer().gridShown());
   const bool snap = form().ViewGridSnap->isChecked();
   Trigger("ViewGridSnap");
   EXPECT_EQ(form().ViewGridSnap->isChecked(), !snap);
@@ -319,7 +319,7 @@ TEST_F(WindowTest, ModelSelectorChangesTheModelAndSettingItBackRaisesNoChange) {
   script.Click("ThreeBtnNo");
   form().KxSelectCombo->setCurrentIndex(form().KxSelectCombo->findText(QStringLiteral("KX-660")));
   EXPECT_EQ(controller().modelSettings().machine.CurrentModelName(), u"KX-660");
-  EXPECT_EQ(director().plainViewer().areaSize(), 300000);
+  EXPECT_EQ(director().modelViewer().markingArea(), MarkingArea::OfWorkSize(300000));
   EXPECT_TRUE(controller().root().children()->empty());
 }
 

@@ -1,0 +1,262 @@
+// The editing tools in the main window: the mouse on the drawing area and
+// the keys of the window, as a user draws, selects, resizes, turns and
+// edits points, and undoes each step.
+#include <QCursor>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <functional>
+
+#include "editor/editing/view_transform.h"
+#include "editor/model/mdl_arc.h"
+#include "editor/model/mdl_circle.h"
+#include "editor/model/mdl_rect.h"
+#include "editor/shell/desktop/paint_box.h"
+#include "tests/editor/shell/desktop/window/window_fixture.h"
+
+namespace quillet::test {
+namespace {
+
+class EditingToolsWindowTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+    form().ImageEditPane->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(form().ImageEditPane->hasFocus());
+  }
+
+  QWidget* Image() { return form().ImageMain; }
+  // The pixel of the drawing area that shows a model point (µm).
+  QPoint Px(int32_t x, int32_t y) {
+    const ViewTransform& view = director().Viewer().Transform();
+    return {view.ToPixelX(x), view.ToPixelY(y)};
+  }
+  VecPoint ModelOf(QPoint at) {
+    const ViewTransform& view = director().Viewer().Transform();
+    return {view.ToModelX(at.x()), view.ToModelY(at.y()), 0};
+  }
+
+  void Press(QPoint at, Qt::KeyboardModifiers modifiers = {}, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mousePress(Image(), button, modifiers, at);
+  }
+  // A move with the left button held goes to the paint box as the window
+  // system would send it.
+  void DragTo(QPoint at, Qt::KeyboardModifiers modifiers = {}) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(Image()->mapToGlobal(at)), Qt::NoButton, Qt::LeftButton,
+                     modifiers);
+    QApplication::sendEvent(Image(), &move);
+  }
+  // The window reads the release position from the cursor.
+  void Release(QPoint at, Qt::KeyboardModifiers modifiers = {}, Qt::MouseButton button = Qt::LeftButton) {
+    QCursor::setPos(Image()->mapToGlobal(at));
+    QTest::mouseRelease(Image(), button, modifiers, at);
+  }
+  void Click(QPoint at, Qt::KeyboardModifiers modifiers = {}, Qt::MouseButton button = Qt::LeftButton) {
+    Press(at, modifiers, button);
+    Release(at, modifiers, button);
+  }
+  void Drag(QPoint from, QPoint to, Qt::KeyboardModifiers modifiers = {}) {
+    Press(from, modifiers);
+    DragTo(to, modifiers);
+    Release(to, modifiers);
+  }
+  void UseTool(const char* button) { ClickButton(button); }
+
+  std::size_t ObjectCount() { return controller().root().children()->size(); }
+  Model& Child(std::size_t index) { return *controller().root().children()->at(index); }
+  template <typename Kind>
+  Kind* Placed(std::unique_ptr<Kind> object) {
+    Kind* placed = object.get();
+    EXPECT_TRUE(controller().Execute(controller().factory().AddModel(std::move(object), controller().root())));
+    controller().Refresh();
+    return placed;
+  }
+  MdlRect* PlaceRect(const ParamRect& param) {
+    auto rect = std::make_unique<MdlRect>(&controller().modelSettings());
+    EXPECT_EQ(rect->setRectParam(param), ModelResult::Ok);
+    return Placed(std::move(rect));
+  }
+  MdlLines* PlaceLine(Line points) {
+    auto line = std::make_unique<MdlLines>(&controller().modelSettings());
+    line->setStroke(std::move(points));
+    return Placed(std::move(line));
+  }
+  void UndoByKey() { QTest::keyClick(form().ImageEditPane, Qt::Key_Z, Qt::ControlModifier); }
+};
+
+TEST_F(EditingToolsWindowTest, LineFromTwoClicksAndARightClickThenUndo) {
+  UseTool("BtnAddLine");
+  EXPECT_EQ(form().StatusPanel0->text(), "Add Line : Click start of line.");
+  const QPoint a = Px(-20000, -10000), b = Px(15000, 10000);
+  Click(a);
+  EXPECT_EQ(form().StatusPanel0->text(), "Add Line : Right click to exit this mode.");
+  Click(b);
+  Click(b, {}, Qt::RightButton);
+  ASSERT_EQ(ObjectCount(), 1u);
+  EXPECT_EQ(static_cast<MdlLines&>(Child(0)).stroke(), (Line{ModelOf(a), ModelOf(b)}));
+  EXPECT_EQ(controller().selection(), std::vector<Model*>{&Child(0)});
+  EXPECT_TRUE(form().BtnArrow->isChecked());
+  UndoByKey();
+  EXPECT_EQ(ObjectCount(), 0u);
+}
+
+struct ShapeCase {
+  const char* button;
+  std::vector<std::pair<int32_t, int32_t>> clicks;  // µm
+  std::function<bool(Model&)> isExpected;
+};
+
+class ShapeTools : public EditingToolsWindowTest, public ::testing::WithParamInterface<ShapeCase> {};
+
+TEST_P(ShapeTools, ShapeFromItsClicksThenUndo) {
+  UseTool(GetParam().button);
+  for (const auto& [x, y] : GetParam().clicks) Click(Px(x, y));
+  ASSERT_EQ(ObjectCount(), 1u);
+  EXPECT_TRUE(GetParam().isExpected(Child(0)));
+  EXPECT_EQ(controller().selection(), std::vector<Model*>{&Child(0)});
+  UndoByKey();
+  EXPECT_EQ(ObjectCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, ShapeTools,
+    ::testing::Values(
+        ShapeCase{"BtnAddRect", {{-10000, -5000}, {10000, 5000}},
+                  [](Model& made) {
+                    auto* rect = dynamic_cast<MdlRect*>(&made);
+                    return rect && std::abs(rect->rectParam().width - 20000) < 600 &&
+                           std::abs(rect->rectParam().height - 10000) < 600;
+                  }},
+        ShapeCase{"BtnAddCircle", {{0, 0}, {0, 12000}},
+                  [](Model& made) {
+                    auto* circle = dynamic_cast<MdlCircle*>(&made);
+                    return circle && std::abs(circle->circleParam().radiusX - 12000) < 300;
+                  }},
+        ShapeCase{"BtnAddArc", {{0, 0}, {15000, 0}, {0, 15000}},
+                  [](Model& made) {
+                    auto* arc = dynamic_cast<MdlArc*>(&made);
+                    return arc && arc->arcParam().startAngle == 0 && arc->arcParam().endAngle == 90000;
+                  }}));
+
+TEST_F(EditingToolsWindowTest, RubberBandSelectsAndCtrlClickAdds) {
+  MdlLines* first = PlaceLine({{0, 0, 0}, {5000, 0, 0}});
+  MdlLines* second = PlaceLine({{20000, 0, 0}, {25000, 0, 0}});
+  controller().ClearSelection();
+  Drag(Px(-5000, 5000), Px(10000, -5000));
+  EXPECT_EQ(controller().selection(), std::vector<Model*>{first});
+  Click(Px(22500, 0), Qt::ControlModifier);
+  EXPECT_EQ(controller().selection(), (std::vector<Model*>{first, second}));
+  Click(Px(2500, 0), Qt::ControlModifier);
+  EXPECT_EQ(controller().selection(), (std::vector<Model*>{first, second}));
+  EXPECT_EQ(form().StatusPanel0->text(), "Select Tool : Objects are selected.");
+}
+
+TEST_F(EditingToolsWindowTest, HandleDragSnapsToTheGridThenUndo) {
+  ASSERT_TRUE(form().ViewGridSnap->isChecked());
+  MdlRect* rect = PlaceRect({0, 0, 10000, 10000, 0});
+  Click(Px(5000, 10000));  // the top side selects it
+  ASSERT_EQ(controller().selection(), std::vector<Model*>{rect});
+  Drag(Px(10000, 5000), Px(21000, 6000));  // handle 5 to the grid line x = 20 mm
+  EXPECT_EQ(rect->rectParam(), (ParamRect{0, 0, 10000, 20000, 0}));
+  UndoByKey();
+  EXPECT_EQ(rect->rectParam(), (ParamRect{0, 0, 10000, 10000, 0}));
+}
+
+TEST_F(EditingToolsWindowTest, RotationHandleSnapsTheAngleThenUndo) {
+  PlaceRect({0, 0, 10000, 10000, 0});
+  Click(Px(5000, 10000));
+  // The diagonal points at 45°; dragged to 77° it turns by 32°, snapped to 30°.
+  Drag(Px(10000, 10000), Px(3181, 13780));
+  EXPECT_EQ(static_cast<MdlRect&>(Child(0)).rectParam().tilt, 30000);
+  UndoByKey();
+  EXPECT_EQ(static_cast<MdlRect&>(Child(0)).rectParam().tilt, 0);
+}
+
+TEST_F(EditingToolsWindowTest, DeleteAndAddPointsWhileShiftIsHeld) {
+  MdlLines* line = PlaceLine({{0, 0, 0}, {10000, 10000, 0}, {20000, 0, 0}, {30000, 10000, 0}, {40000, 0, 0}});
+  Click(Px(5000, 5000));
+  UseTool("BtnDelPoint");
+  Click(Px(10000, 10000), Qt::ShiftModifier);
+  Click(Px(30000, 10000), Qt::ShiftModifier);
+  EXPECT_EQ(controller().toolMode(), 10);
+  EXPECT_EQ(line->stroke(), (Line{{0, 0, 0}, {20000, 0, 0}, {40000, 0, 0}}));
+  QTest::keyRelease(form().ImageEditPane, Qt::Key_Shift);
+  EXPECT_TRUE(form().BtnArrow->isChecked());
+
+  UseTool("BtnAddPoint");
+  Click(Px(10000, 0), Qt::ShiftModifier);
+  Click(Px(30000, 0), Qt::ShiftModifier);
+  EXPECT_EQ(line->stroke().size(), 5u);
+  EXPECT_TRUE(form().BtnAddPoint->isChecked());
+  QTest::keyRelease(form().ImageEditPane, Qt::Key_Shift);
+  EXPECT_TRUE(form().BtnArrow->isChecked());
+
+  for (int step = 0; step < 4; ++step) UndoByKey();
+  EXPECT_EQ(line->stroke(), (Line{{0, 0, 0}, {10000, 10000, 0}, {20000, 0, 0}, {30000, 10000, 0}, {40000, 0, 0}}));
+}
+
+TEST_F(EditingToolsWindowTest, MissedPointSaysSoInABox) {
+  PlaceLine({{0, 0, 0}, {10000, 10000, 0}, {20000, 0, 0}});
+  Click(Px(5000, 5000));
+  UseTool("BtnDelPoint");
+  ModalScript script;
+  script.Click("OneBtnOk");
+  Click(Px(5000, 0));
+  ASSERT_EQ(script.seen().size(), 1u);
+  EXPECT_EQ(script.seen().front().text, "Point isn't selected.");
+}
+
+TEST_F(EditingToolsWindowTest, StatusBarShowsTheCursorPositionInMillimetres) {
+  const QPoint at = Px(12345, -6789);
+  QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(Image()->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(Image(), &move);
+  const VecPoint model = ModelOf(at);
+  EXPECT_EQ(form().StatusPanel1->text(),
+            QString::asprintf("(%.3f,%.3f)", model.x / 1000.0, model.y / 1000.0));
+}
+
+TEST_F(EditingToolsWindowTest, ArrowKeysNudgeAndDeleteRemovesTheSelection) {
+  MdlLines* line = PlaceLine({{0, 0, 0}, {5000, 0, 0}});
+  controller().Select(line);
+  QTest::keyClick(form().ImageEditPane, Qt::Key_Right);
+  QTest::keyClick(form().ImageEditPane, Qt::Key_Up);
+  EXPECT_EQ(line->stroke().front(), (VecPoint{100, 100, 0}));
+  QTest::keyClick(form().ImageEditPane, Qt::Key_Delete);
+  EXPECT_EQ(ObjectCount(), 0u);
+  UndoByKey();
+  EXPECT_EQ(ObjectCount(), 1u);
+}
+
+TEST_F(EditingToolsWindowTest, BusyIndicatorLeavesTheToolAndTheFocusAlone) {
+  MdlLines* line = PlaceLine({{0, 0, 0}, {5000, 0, 0}});
+  controller().Select(line);
+  UseTool("BtnAddRect");
+  Click(Px(-10000, -10000));
+  QTest::keyClick(form().ImageEditPane, Qt::Key_Left);
+  EXPECT_EQ(line->stroke().front(), (VecPoint{-100, 0, 0}));
+  EXPECT_EQ(controller().toolMode(), 3);
+  EXPECT_TRUE(form().ImageEditPane->hasFocus());
+  Click(Px(10000, 10000));
+  EXPECT_EQ(ObjectCount(), 2u);
+}
+
+TEST_F(EditingToolsWindowTest, RightClickOpensTheMenuOfWhatIsUnderTheMouse) {
+  PlaceLine({{0, 0, 0}, {5000, 0, 0}});
+  controller().ClearSelection();
+  Click(Px(2500, 0), {}, Qt::RightButton);
+  EXPECT_EQ(controller().selection().size(), 1u);
+  EXPECT_TRUE(form().PopObj->isVisible());
+  EXPECT_FALSE(form().PopNon->isVisible());
+  form().PopObj->close();
+
+  Click(Px(2500, 30000), {}, Qt::RightButton);
+  EXPECT_TRUE(controller().selection().empty());
+  EXPECT_TRUE(form().PopNon->isVisible());
+  form().PopNon->close();
+}
+
+}  // namespace
+}  // namespace quillet::test
