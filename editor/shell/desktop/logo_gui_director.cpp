@@ -259,8 +259,11 @@ std::optional<SaveDialogChoice> LogoGuiDirector::AskSaveFile(const std::filesyst
 
 // The optimisation and hatching dialogs come with their own issues; until
 // then both count as cancelled.
-std::optional<OptimizeOptions> LogoGuiDirector::AskOptimiseOptions(const OptimizeOptions&) { return std::nullopt; }
-bool LogoGuiDirector::AskFillParameters(AreaHatchParameters&) { return false; }
+// Until the optimisation and hatching dialogs exist, both commands run on
+// the settings they were given, as if the dialog had been confirmed
+// unchanged.
+std::optional<OptimizeOptions> LogoGuiDirector::AskOptimiseOptions(const OptimizeOptions& options) { return options; }
+bool LogoGuiDirector::AskFillParameters(AreaHatchParameters&) { return true; }
 
 void LogoGuiDirector::ReleasePasteFromFileButton() { form_.BtnAddFile->setChecked(false); }
 

@@ -140,6 +140,18 @@ INSTANTIATE_TEST_SUITE_P(
                     return arc && arc->arcParam().startAngle == 0 && arc->arcParam().endAngle == 90000;
                   }}));
 
+TEST_F(EditingToolsWindowTest, HatchToolFillsTheClickedAreaThenUndo) {
+  PlaceRect({0, 0, 20000, 20000, 0});
+  controller().ClearSelection();
+  UseTool("BtnAddFill");
+  EXPECT_EQ(form().StatusPanel0->text(), "Enclosed Area Hatch : Click the enclosed area.");
+  Click(Px(10000, 10000));  // inside the square
+  ASSERT_EQ(ObjectCount(), 2u);
+  EXPECT_EQ(controller().selection(), std::vector<Model*>{&Child(1)});
+  UndoByKey();
+  EXPECT_EQ(ObjectCount(), 1u);
+}
+
 TEST_F(EditingToolsWindowTest, RubberBandSelectsAndCtrlClickAdds) {
   MdlLines* first = PlaceLine({{0, 0, 0}, {5000, 0, 0}});
   MdlLines* second = PlaceLine({{20000, 0, 0}, {25000, 0, 0}});
