@@ -16,6 +16,7 @@
 #include "convlib/farrow3.h"
 #include "platform/full_width_code.h"
 #include "tests/convlib/stroke_font_fixture.h"
+#include "tests/convlib/vec_fixture.h"
 
 namespace {
 
@@ -91,15 +92,8 @@ const Scratch& Files() {
 }
 
 TMcParam Param(const std::filesystem::path& path) {
-  TMcParam param;
-  std::memset(&param, 0, sizeof param);
-  std::strncpy(param.path, path.c_str(), sizeof param.path - 1);
-  param.spotSize = 100;
-  param.workSize = 100000;
-  param.areaPixel = 10000;
+  TMcParam param = farrow::testing::DefaultParam(path);
   param.sizeX = param.sizeY = 90000;
-  param.ratioType = 3;   // 1:1
-  param.originType = 5;  // the drawing's own origin
   param.fillPitch = 40;
   param.fontLocale = 1;
   std::strncpy(param.strFontPath, Files().Path("box.fon").c_str(), sizeof param.strFontPath - 1);
