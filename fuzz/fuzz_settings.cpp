@@ -8,7 +8,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "editor/shell/ini_file.h"
+#include "editor/settings/ini_file.h"
 #include "platform/wide_mem_ini_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -31,7 +31,7 @@ Creation<Cmd> CmdModParamSettings::Change(Model& object, Set&& set) {
   const ModelResult answer = set(object);
   if (answer != ModelResult::Ok) {
     before.Restore();
-    return Creation<Cmd>::Failure(answer == ModelResult::BoldUnsupported ? kCodeBoldFailed
+    return Creation<Cmd>::Failure(answer == ModelResult::BoldUnsupported ? kCodeBoldUnsupported
                                                                          : ParamFailureCode(answer));
   }
   return Creation<Cmd>::Success(std::make_unique<Cmd>(std::move(before), SettingsSnapshot::Of(object)));

@@ -42,7 +42,7 @@ class CmdModParamSettings : public Command {
       : before_(std::move(before)), after_(std::move(after)) {}
 
   // Calls `set(object)`; a refusal puts the blocks back and is translated
-  // as for parameter blocks, BoldUnsupported giving 210.
+  // as for parameter blocks, BoldUnsupported giving 211.
   template <typename Cmd, typename Set>
   static Creation<Cmd> Change(Model& object, Set&& set);
 
@@ -53,8 +53,9 @@ class CmdModParamSettings : public Command {
 
 class CmdModParamBold final : public CmdModParamSettings {
  public:
-  // BoldUnsupported gives 210 (the object has told the user why); other
-  // refusals as for parameter blocks (62, 63, 210, 60). The document is
+  // BoldUnsupported gives 211 (a message only the caller can choose: a
+  // group tells the user that a member cannot be bold); other refusals as
+  // for parameter blocks (62, 63, 210, 60). The document is
   // unchanged after any failure.
   static Creation<CmdModParamBold> Perform(Model& object, const ParamBold& bold);
 

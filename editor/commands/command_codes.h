@@ -50,6 +50,7 @@ inline constexpr uint8_t kCodeEmptyVecFile = 196;
 inline constexpr uint8_t kCodeImportFailed = 197;
 
 inline constexpr uint8_t kCodeBoldFailed = kCodeNoMessage;  // 210: the bold generator has told the user
+inline constexpr uint8_t kCodeBoldUnsupported = kCodeCallerTells;  // 211: an object that cannot be bold
 inline constexpr uint8_t kCodeTooManyPoints = 220;
 inline constexpr uint8_t kCodeNoBoundingBox = 241;
 

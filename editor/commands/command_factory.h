@@ -28,6 +28,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "editor/commands/cmd_model_order.h"
@@ -137,8 +138,10 @@ class CommandFactory {
   // TrueType text does not exist in the model yet: always 110.
   CommandOutcome CreateTtFont(MdlGroup& parent);
   // Hatches the closed area around `click` (editor/geometry/hatch_fill.h)
-  // and appends the new group to `root`; 107, 113, 121, 198, 199, 200.
-  CommandOutcome HatchArea(const VecPoint& click, const ParamHatch& hatch, MdlGroup& root, FillProgress& progress);
+  // and appends the new group, named `groupName`, to `root`; 107, 113, 121,
+  // 198, 199, 200.
+  CommandOutcome HatchArea(const VecPoint& click, const ParamHatch& hatch, MdlGroup& root, FillProgress& progress,
+                           std::u16string_view groupName);
   // Reads a .VEC (or .LOGO) file into a new group named after the file's
   // title and appends it to `parent`; 196 for a file without strokes,
   // 197 for a file that cannot be read.

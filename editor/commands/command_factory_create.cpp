@@ -162,9 +162,10 @@ CommandOutcome CommandFactory::CreateTtFont(MdlGroup& /*parent*/) {
 }
 
 CommandOutcome CommandFactory::HatchArea(const VecPoint& click, const ParamHatch& hatch, MdlGroup& root,
-                                         FillProgress& progress) {
+                                         FillProgress& progress, std::u16string_view groupName) {
   results_.clear();
   HatchFillResult fill = HatchFill(click, hatch, root, *root.settings(), progress);
+  if (fill.group) fill.group->setName(std::u16string(groupName));
   if (fill.code != HatchFillCode::Done) return CommandOutcome::Failure(static_cast<uint8_t>(fill.code));
   return AddModel(std::move(fill.group), root);
 }

@@ -2,10 +2,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <string>
-
-#include "editor/shell/message_box.h"
-#include "editor/shell/resource_data.h"
 
 namespace quillet {
 namespace {
@@ -74,29 +70,12 @@ constexpr FailureRow kFailureRows[] = {
     {220, TextId::FailureTooManyPointsToOptimize},
 };
 
-std::u16string Utf16Decimal(unsigned value) {
-  const std::string digits = std::to_string(value);
-  return std::u16string(digits.begin(), digits.end());
-}
-
 }  // namespace
 
 std::optional<TextId> FailureMessage(uint8_t code) {
-  if (code == kCodeNoMessage) return std::nullopt;
+  if (code == kCodeNoMessage || code == kCodeCallerTells) return std::nullopt;
   const auto* row = std::ranges::find(kFailureRows, code, &FailureRow::code);
   return row != std::end(kFailureRows) ? row->message : TextId::FailureOther;
-}
-
-std::optional<std::u16string> FailureText(uint8_t code) {
-  const std::optional<TextId> message = FailureMessage(code);
-  if (!message) return std::nullopt;
-  return std::u16string(Text(*message)) + u" (" + Utf16Decimal(code) + u" )";
-}
-
-void ShowFailureMessage(uint8_t code) {
-  if (const std::optional<std::u16string> text = FailureText(code)) {
-    ShowMessageBox(*text, MessageKind::Information);
-  }
 }
 
 }  // namespace quillet

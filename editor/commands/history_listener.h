@@ -1,7 +1,7 @@
 #pragma once
 // The side effects of the undo and redo histories on the editor. The
-// document controller overrides these to reach its director; every hook but
-// the failure report does nothing by default.
+// document controller overrides these to reach its director; every hook
+// does nothing by default.
 #include <cstdint>
 
 namespace quillet {
@@ -10,9 +10,9 @@ class HistoryListener {
  public:
   virtual ~HistoryListener() = default;
 
-  // A creation failed and nothing was recorded. By default shows the code's
-  // information box (nothing for the code that has no message).
-  virtual void ShowFailure(uint8_t code);
+  // A creation failed and nothing was recorded; the controller shows the
+  // code's information box (failure_messages.h).
+  virtual void ShowFailure(uint8_t /*code*/) {}
 
   // The state of the editor's undo and redo buttons.
   virtual void SetUndoEnabled(bool /*enabled*/) {}

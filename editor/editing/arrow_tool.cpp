@@ -41,7 +41,7 @@ void ArrowTool::PopUpMenu(PixelPoint at, const VecPoint& click, bool add) {
   const Pick pick = PickAt(controller, click, context_.ModelLength(kHitPixels), add);
   controller.Refresh();
   context_.press.inProgress = false;
-  GuiDirector& director = context_.director;
+  GuiFeedback& director = context_.director;
   switch (pick.result) {
     case PickResult::Point:
       director.SetPointAttributeCaptions(pick.endPoint);

@@ -2,7 +2,7 @@
 // The arrow tool (tool mode 0): picking and rubber-band selection, the
 // selection frame with its handles (move, resize, turn), dragging the
 // selected point, and the pop-up menus of the right button.
-#include "editor/editing/gui_director.h"
+#include "editor/editing/gui_feedback.h"
 #include "editor/editing/selection_frame.h"
 #include "editor/editing/tool_context.h"
 

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "editor/commands/failure_messages.h"
 #include "editor/editing/director_busy.h"
+#include "editor/editing/failure_text.h"
 #include "editor/model/mdl_lines.h"
-#include "editor/shell/resource_data.h"
+#include "editor/texts/resource_data.h"
 
 namespace quillet {
 namespace {
@@ -25,7 +25,7 @@ Controller::~Controller() {
   director_.reset();
 }
 
-void Controller::AttachDirector(std::unique_ptr<GuiDirector> director) { director_ = std::move(director); }
+void Controller::AttachDirector(std::unique_ptr<GuiFeedback> director) { director_ = std::move(director); }
 
 std::unique_ptr<MdlGroup> Controller::ReplaceRoot(std::unique_ptr<MdlGroup> root) {
   selection_.clear();
@@ -128,7 +128,7 @@ void Controller::EnableLineEditing(bool enabled) {
 }
 
 void Controller::UpdateSelectionCommands() {
-  GuiDirector& director = *director_;
+  GuiFeedback& director = *director_;
   ShowSelectStatus(TextId::StatusSelectObjects);
   if (selection_.empty()) {
     director.EnableCut(false);
@@ -159,7 +159,7 @@ void Controller::UpdateSelectionCommands() {
 }
 
 void Controller::UpdateSingleSelectionCommands(Model& object) {
-  GuiDirector& director = *director_;
+  GuiFeedback& director = *director_;
   if (IsLine(object)) {
     EnableLineEditing(true);
     director.EnableGroup(false);

@@ -15,12 +15,12 @@
 #include "editor/commands/command_factory.h"
 #include "editor/commands/command_history.h"
 #include "editor/commands/history_listener.h"
-#include "editor/editing/gui_director.h"
+#include "editor/editing/gui_feedback.h"
 #include "editor/model/kx_font.h"
 #include "editor/model/mdl_group.h"
 #include "editor/model/model_settings.h"
 #include "editor/model/param_font.h"
-#include "editor/shell/text_id.h"
+#include "editor/texts/text_id.h"
 
 namespace quillet {
 
@@ -57,7 +57,7 @@ class Controller : protected HistoryListener {
   const ModelSettings& modelSettings() const { return settings_; }
   CommandFactory& factory() { return factory_; }
   KxFont& fontSet(std::size_t kind) { return fontSets_[kind]; }
-  GuiDirector& director() { return *director_; }
+  GuiFeedback& director() { return *director_; }
 
   // The editing tool (0 the arrow tool .. 14); SetToolMode of the director
   // changes it.
@@ -105,7 +105,7 @@ class Controller : protected HistoryListener {
 
  protected:
   // The director is created by the concrete controller, which passes itself.
-  void AttachDirector(std::unique_ptr<GuiDirector> director);
+  void AttachDirector(std::unique_ptr<GuiFeedback> director);
   void DetachDirector() { director_.reset(); }
   // Gives the document a fresh empty root and returns the old one.
   std::unique_ptr<MdlGroup> ReplaceRoot(std::unique_ptr<MdlGroup> root);
@@ -129,7 +129,7 @@ class Controller : protected HistoryListener {
   void ShowSelectStatus(TextId text);
   void WorkOffTextQueue();
 
-  std::unique_ptr<GuiDirector> director_;
+  std::unique_ptr<GuiFeedback> director_;
   ModelSettings settings_;
   std::unique_ptr<MdlGroup> root_;
   std::vector<Model*> selection_;

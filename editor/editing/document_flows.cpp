@@ -1,7 +1,7 @@
 // The flows behind the window's file commands: each asks what it needs
 // through the director and runs the controller's document operations.
 #include "editor/editing/logo_controller.h"
-#include "editor/shell/resource_data.h"
+#include "editor/texts/resource_data.h"
 #include "platform/code_page.h"
 #include "platform/path_util.h"
 

@@ -4,7 +4,7 @@
 
 #include "editor/editing/logo_controller.h"
 #include "editor/model/units.h"
-#include "editor/shell/resource_data.h"
+#include "editor/texts/resource_data.h"
 
 namespace quillet {
 namespace {
@@ -104,10 +104,11 @@ void DrawingTools::PressText(uint8_t mode, const VecPoint& click) {
 
 void DrawingTools::PressHatch(const VecPoint& click) {
   LogoController& controller = context_.controller;
-  GuiDirector& director = context_.director;
+  GuiFeedback& director = context_.director;
   director.EnableMainForm(false);
-  CommandOutcome hatching = controller.factory().HatchArea(click, HatchOf(controller.hatchParameters()),
-                                                           controller.root(), director.FillProgressWindow());
+  CommandOutcome hatching =
+      controller.factory().HatchArea(click, HatchOf(controller.hatchParameters()), controller.root(),
+                                     director.FillProgressWindow(), Text(TextId::HatchGroupName));
   director.EnableMainForm(true);
   Finish(std::move(hatching));
 }

@@ -8,8 +8,9 @@
 #include <cstdint>
 
 #include "editor/commands/command_outcome.h"
-#include "editor/editing/gui_director.h"
+#include "editor/editing/gui_feedback.h"
 #include "editor/editing/tool_context.h"
+#include "editor/texts/text_id.h"
 
 namespace quillet {
 

@@ -4,7 +4,7 @@
 
 namespace quillet {
 
-EditingTools::EditingTools(GuiDirector& director, LogoController& controller)
+EditingTools::EditingTools(GuiFeedback& director, LogoController& controller)
     : context_(director, controller), arrow_(context_), drawing_(context_), lines_(context_) {}
 
 PixelPoint EditingTools::Constrained(InputModifiers modifiers, PixelPoint at) const {
@@ -45,7 +45,7 @@ void EditingTools::MouseMove(InputModifiers modifiers, PixelPoint at) {
   }
   const PixelPoint constrained = Constrained(modifiers, at);
   const VecPoint position = context_.ToModel(constrained);
-  GuiDirector& director = context_.director;
+  GuiFeedback& director = context_.director;
   director.ShowCursorPosition(position.x, position.y);
   if (director.IsEditPaneFocused()) {
     const uint8_t mode = context_.controller.toolMode();

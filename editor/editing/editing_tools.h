@@ -16,7 +16,7 @@ namespace quillet {
 
 class EditingTools {
  public:
-  EditingTools(GuiDirector& director, LogoController& controller);
+  EditingTools(GuiFeedback& director, LogoController& controller);
 
   void MouseDown(MouseButton button, InputModifiers modifiers, PixelPoint at);
   void MouseMove(InputModifiers modifiers, PixelPoint at);

@@ -6,7 +6,7 @@
 #include "editor/editing/editing_tools.h"
 #include "editor/editing/line_tools.h"
 #include "editor/editing/logo_controller.h"
-#include "editor/shell/resource_data.h"
+#include "editor/texts/resource_data.h"
 
 namespace quillet {
 namespace {

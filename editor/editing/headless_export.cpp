@@ -5,8 +5,8 @@
 #include "editor/editing/headless_director.h"
 #include "editor/editing/logo_controller.h"
 #include "editor/files/file_io.h"
-#include "editor/shell/resource_data.h"
-#include "editor/shell/startup_check.h"
+#include "editor/texts/resource_data.h"
+#include "editor/settings/startup_check.h"
 #include "platform/code_page.h"
 
 namespace quillet {
@@ -56,7 +56,7 @@ std::optional<ExportRequest> ParseExportArguments(const std::vector<std::string>
   return request;
 }
 
-int RunExport(RegInfo& environment, const ExportRequest& request,
+int RunExport(RegInfo& environment, const ExportRequest& request, const DocumentServices& services,
               const std::function<void(const std::string&)>& printError) {
   if (auto failure = StartupFailure(environment)) {
     printError(platform::Utf16ToUtf8(*failure));
@@ -70,7 +70,7 @@ int RunExport(RegInfo& environment, const ExportRequest& request,
       auto made = std::make_unique<HeadlessDirector>(owner, request.answerYes, sink);
       director = made.get();
       return made;
-    });
+    }, services);
   } catch (const std::runtime_error& error) {
     printError(platform::Utf16ToUtf8(Text(TextId::StartUpFailed)) + error.what());
     return kExportEnvironment;

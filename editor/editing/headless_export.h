@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/shell/reg_info.h"
+#include "editor/editing/document_services.h"
+#include "editor/settings/reg_info.h"
 
 namespace quillet {
 
@@ -30,9 +31,10 @@ inline constexpr int kExportEnvironment = 3;  // the environment cannot start th
 // after the program name), or none with `error` set.
 std::optional<ExportRequest> ParseExportArguments(const std::vector<std::string>& arguments, std::string& error);
 
-// Runs the export on `environment`; every message (in the display language
-// the caller set) goes to `printError`.
-int RunExport(RegInfo& environment, const ExportRequest& request,
+// Runs the export on `environment` with the document engines of `services`;
+// every message (in the display language the caller set) goes to
+// `printError`.
+int RunExport(RegInfo& environment, const ExportRequest& request, const DocumentServices& services,
               const std::function<void(const std::string&)>& printError);
 
 }  // namespace quillet

@@ -2,7 +2,8 @@
 
 #include <stdexcept>
 
-#include "editor/shell/resource_data.h"
+#include "editor/settings/machine_models.h"
+#include "editor/texts/resource_data.h"
 #include "platform/code_page.h"
 #include "platform/path_util.h"
 
@@ -21,14 +22,16 @@ std::u16string TransferFileName(const std::filesystem::path& path) {
   return platform::Utf8ToUtf16(platform::ReplaceExtension(path.filename(), ".VEC").string());
 }
 
-LogoController::LogoController(RegInfo& environment, const DirectorMaker& makeDirector)
+LogoController::LogoController(RegInfo& environment, const DirectorMaker& makeDirector,
+                               const DocumentServices& services)
     : environment_(environment) {
   AttachDirector(makeDirector(*this));
-  previousMessageHandler_ = SetMessageBoxHandler(
-      [this](std::u16string_view text, MessageKind kind) { return director().ShowMessage(text, kind); });
+  boldFaultNotice_ = std::make_unique<BoldFaultNotice>(
+      [this](std::u16string_view text, MessageKind kind) { return director().ShowMessage(text, kind); },
+      services.boldFaultMarker);
+  if (services.makeBoldGenerator) modelSettings().boldGenerator = services.makeBoldGenerator(*boldFaultNotice_);
   modelSettings().markerLanguage = static_cast<uint8_t>(environment_.MarkerLanguage());
-  if (!modelSettings().machine.LoadModels(environment_.SetupDataFolder())) {
-    SetMessageBoxHandler(std::move(previousMessageHandler_));
+  if (!LoadMachineModels(modelSettings().machine, environment_.SetupDataFolder())) {
     throw std::runtime_error(kInvalidModelListMessage);
   }
   NewDocument();
@@ -43,7 +46,8 @@ LogoController::LogoController(RegInfo& environment, const DirectorMaker& makeDi
 LogoController::~LogoController() {
   WriteToolSettings();
   environment_.SaveSettings();
-  SetMessageBoxHandler(std::move(previousMessageHandler_));
+  // The generator goes before the notice it reports to.
+  modelSettings().boldGenerator.reset();
   DetachDirector();
 }
 
@@ -181,7 +185,7 @@ void LogoController::StoreLastModel() {
 }
 
 void LogoController::EnterMode(bool linked, const std::u16string& modelName) {
-  GuiDirector& gui = director();
+  GuiFeedback& gui = director();
   modelSettings().machine.SelectModel(modelName);
   linked_ = linked;
   gui.Viewer().SetAreaSize(modelSettings().machine.areaSize);
@@ -249,6 +253,8 @@ void LogoController::StoreFolderOf(const std::filesystem::path& file) {
   environment_.Settings().lastLogoFolder = platform::Utf8ToUtf16(platform::DriveAndFolder(file).string());
 }
 
-void LogoController::ShowError(TextId text) { director().ShowMessage(Text(text), MessageKind::Error); }
+void LogoController::ShowError(TextId text) { ShowNotice(text, MessageKind::Error); }
+
+void LogoController::ShowNotice(TextId text, MessageKind kind) { director().ShowMessage(Text(text), kind); }
 
 }  // namespace quillet

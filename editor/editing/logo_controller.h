@@ -10,22 +10,24 @@
 
 #include "editor/editing/area_hatch_parameters.h"
 #include "editor/editing/controller.h"
+#include "editor/editing/document_services.h"
 #include "editor/files/file_info.h"
 #include "editor/geometry/optimiser.h"
-#include "editor/shell/message_box.h"
-#include "editor/shell/reg_info.h"
+#include "editor/editing/message_kind.h"
+#include "editor/settings/reg_info.h"
 
 namespace quillet {
 
 class LogoController : public Controller {
  public:
-  using DirectorMaker = std::function<std::unique_ptr<GuiDirector>(LogoController&)>;
+  using DirectorMaker = std::function<std::unique_ptr<GuiFeedback>(LogoController&)>;
 
-  // Builds the director, loads the machine models (an empty list throws
-  // std::runtime_error with kInvalidModelListMessage), starts an empty
-  // document and applies every setting of `environment`, which must outlive
-  // the controller.
-  LogoController(RegInfo& environment, const DirectorMaker& makeDirector);
+  // Builds the director and the document's bold generator from `services`,
+  // loads the machine models (an empty list throws std::runtime_error with
+  // kInvalidModelListMessage), starts an empty document and applies every
+  // setting of `environment`, which must outlive the controller, as must the
+  // marker of `services`.
+  LogoController(RegInfo& environment, const DirectorMaker& makeDirector, const DocumentServices& services = {});
   // Writes the hatch parameters and the optimisation options back to the
   // settings and saves them.
   ~LogoController() override;
@@ -146,9 +148,10 @@ class LogoController : public Controller {
   bool ConfirmVecScale(const TFileInfo& info, double& scale);
   void TakeOpenedDocument(std::unique_ptr<MdlGroup> group, const TFileInfo& info);
   void ShowError(TextId text);
+  void ShowNotice(TextId text, MessageKind kind);
 
   RegInfo& environment_;
-  MessageBoxHandler previousMessageHandler_;
+  std::unique_ptr<BoldFaultNotice> boldFaultNotice_;
   OptimizeOptions optimiseOptions_;
   AreaHatchParameters hatchParameters_;
   bool shiftHeld_ = false;

@@ -2,10 +2,11 @@
 // runs it through the execute protocol and refreshes the views.
 #include <cmath>
 
+#include "editor/commands/command_codes.h"
 #include "editor/editing/director_busy.h"
 #include "editor/editing/logo_controller.h"
 #include "editor/model/mdl_lines.h"
-#include "editor/shell/resource_data.h"
+#include "editor/texts/resource_data.h"
 
 namespace quillet {
 namespace {
@@ -118,7 +119,13 @@ void LogoController::SetArcParameters(const ParamArc& param) {
 
 void LogoController::SetBoldParameters(const ParamBold& param) {
   if (selection().empty()) return;
-  Execute(factory().ModParamBold(*selection().front(), param));
+  Model& object = *selection().front();
+  const bool group = object.children() != nullptr;
+  if (group && param.state() == kBoldMixed) ShowNotice(TextId::GroupBoldChangesAllObjects, MessageKind::Warning);
+  CommandOutcome outcome = factory().ModParamBold(object, param);
+  const bool unsupported = outcome.code() == kCodeBoldUnsupported;
+  Execute(std::move(outcome));
+  if (group && unsupported) ShowNotice(TextId::GroupCannotBeBold, MessageKind::Information);
   Refresh();
 }
 

@@ -5,7 +5,7 @@
 #include "editor/editing/director_busy.h"
 #include "editor/editing/logo_controller.h"
 #include "editor/files/file_io.h"
-#include "editor/shell/resource_data.h"
+#include "editor/texts/resource_data.h"
 
 namespace quillet {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "editor/editing/gui_director.h"
+#include "editor/editing/gui_feedback.h"
 #include "editor/editing/selection_frame.h"
 
 namespace quillet {

@@ -10,7 +10,7 @@
 
 namespace quillet {
 
-class GuiDirector;
+class GuiFeedback;
 class LogoController;
 class ViewTransform;
 
@@ -32,7 +32,7 @@ struct PressState {
 };
 
 struct ToolContext {
-  ToolContext(GuiDirector& director, LogoController& controller) : director(director), controller(controller) {}
+  ToolContext(GuiFeedback& director, LogoController& controller) : director(director), controller(controller) {}
 
   ViewerPort& viewer() const;
   const ViewTransform& transform() const;
@@ -41,7 +41,7 @@ struct ToolContext {
   // A length of `pixels` in model units.
   int32_t ModelLength(int pixels) const;
 
-  GuiDirector& director;
+  GuiFeedback& director;
   LogoController& controller;
   Snapping snapping;
   // Rubber shapes of the drawing tools and the dragged point's marker.

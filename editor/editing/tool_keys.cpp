@@ -4,7 +4,7 @@
 #include "editor/editing/editing_tools.h"
 #include "editor/editing/key_codes.h"
 #include "editor/editing/logo_controller.h"
-#include "editor/shell/resource_data.h"
+#include "editor/texts/resource_data.h"
 
 namespace quillet {
 namespace {
@@ -32,7 +32,7 @@ bool EditingTools::MovesSelection(int key) {
 }
 
 bool EditingTools::ShortCut(int key, InputModifiers /*modifiers*/) {
-  GuiDirector& director = context_.director;
+  GuiFeedback& director = context_.director;
   const bool paneFocused = director.IsEditPaneFocused();
   if (paneFocused && MovesSelection(key)) return true;
   if (key != kKeyDelete) return false;
@@ -49,7 +49,7 @@ bool EditingTools::ShortCut(int key, InputModifiers /*modifiers*/) {
 }
 
 void EditingTools::KeyDown(int key, InputModifiers modifiers) {
-  GuiDirector& director = context_.director;
+  GuiFeedback& director = context_.director;
   if (!modifiers.ctrl) return;
   if (!director.IsEditPaneFocused() && director.PropertyPanelFocus() != PanelFocus::ObjectList) return;
   LogoController& controller = context_.controller;

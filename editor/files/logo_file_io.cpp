@@ -3,7 +3,7 @@
 #include "editor/files/byte_reader.h"
 #include "editor/files/file_transfer.h"
 #include "editor/files/logo_records.h"
-#include "editor/shell/resource_data.h"
+#include "editor/texts/resource_data.h"
 #include "platform/text_format.h"
 
 namespace quillet {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "editor/geometry/bold_fault.h"
 #include "editor/model/bold_generator.h"
 #include "editor/model/model_settings.h"
 #include "editor/model/params.h"
@@ -19,27 +20,9 @@ namespace quillet {
 
 class BoldMaker {
  public:
-  enum class TErrCode : uint8_t {
-    Ok = 0,
-    DuplicateLine = 10,  // two segments join the same two points (spiral)
-    TooManyPoints = 12,  // the input or the result does not fit the buffer
-    ZeroLength = 13,     // a segment of length 0 where a direction is needed
-    OutOfArea = 14,      // a bold point lies outside the editing area
-    AcuteAngle = 15,     // an offset corner cannot be formed
-  };
-
-  struct FaultPosition {
-    int32_t x = 0;
-    int32_t y = 0;
-
-    friend bool operator==(const FaultPosition&, const FaultPosition&) = default;
-  };
-
-  struct Fault {
-    TErrCode code = TErrCode::Ok;
-    // Where the geometry fails; none for TooManyPoints and OutOfArea.
-    std::optional<FaultPosition> position;
-  };
+  using TErrCode = BoldFaultCode;
+  using FaultPosition = BoldFaultPosition;
+  using Fault = BoldFault;
 
   struct Result {
     StrokeList strokes;  // the bold strokes; empty after a fault

@@ -1,10 +1,6 @@
 #pragma once
 // How the hatch fill reports its progress and learns of a cancel request:
 // the progress window implements this; tests and batch callers use their own.
-#include <algorithm>
-#include <string>
-
-#include "editor/shell/resource_data.h"
 
 namespace quillet {
 
@@ -14,17 +10,6 @@ enum class FillPhase {
 };
 
 inline constexpr int kFillProgressDots = 10;
-
-inline TextId FillPhaseText(FillPhase phase) {
-  return phase == FillPhase::SearchingArea ? TextId::FillSearchingClosedArea : TextId::FillGeneratingLines;
-}
-
-// The status line of the progress window: the phase, then up to ten dots.
-inline std::u16string FillStatusText(FillPhase phase, int dots) {
-  std::u16string text(Text(FillPhaseText(phase)));
-  text.append(static_cast<std::size_t>(std::clamp(dots, 0, kFillProgressDots)), u'.');
-  return text;
-}
 
 class FillProgress {
  public:

@@ -8,7 +8,7 @@
 
 #include "editor/geometry/bmp_to_line.h"
 #include "editor/model/params.h"
-#include "editor/shell/text_id.h"
+#include "editor/texts/text_id.h"
 
 namespace quillet {
 

@@ -12,7 +12,6 @@
 #include "editor/geometry/raster_window.h"
 #include "editor/model/mdl_lines.h"
 #include "editor/model/units.h"
-#include "editor/shell/resource_data.h"
 
 namespace quillet {
 namespace {
@@ -55,11 +54,10 @@ HatchFillCode ScanFailure(ScanResult result) {
   }
 }
 
-// One polyline per segment in a group named for hatching, moved from window
+// One polyline per segment in a new group, moved from window
 // coordinates to the model by the window's centre.
 HatchFillResult GroupOfSegments(StrokeList segments, const RasterWindow& window, const ModelSettings& settings) {
   auto group = std::make_unique<MdlGroup>(&settings);
-  group->setName(std::u16string(Text(TextId::HatchGroupName)));
   for (Line& segment : segments) {
     auto line = std::make_unique<MdlLines>(&settings);
     line->setStroke(std::move(segment));

@@ -34,8 +34,8 @@ enum class HatchFillCode : uint8_t {
 
 struct HatchFillResult {
   HatchFillCode code = HatchFillCode::Done;
-  // Done: the group (not yet in the document) holding one polyline per
-  // segment, in scan order. Any other code: none.
+  // Done: the group (not yet in the document, without a name) holding one
+  // polyline per segment, in scan order. Any other code: none.
   std::unique_ptr<MdlGroup> group;
 };
 

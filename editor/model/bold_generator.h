@@ -1,8 +1,8 @@
 #pragma once
 // The seam between objects and the bold generator: an object whose bold state
 // is on hands its source strokes (and its exact figure where it has one) to
-// the generator bound here and marks what comes back.
-#include <memory>
+// the generator of its settings (ModelSettings::boldGenerator) and marks
+// what comes back.
 #include <optional>
 
 #include "editor/model/model_settings.h"
@@ -25,15 +25,10 @@ class BoldGenerator {
  public:
   virtual ~BoldGenerator() = default;
   // The bold strokes of `source`, or nullopt when generation failed (the
-  // generator has shown its own message then).
+  // generator has reported the fault then).
   virtual std::optional<StrokeList> Generate(const StrokeList& source, const ParamBold& bold,
                                              const ModelSettings& settings,
                                              const std::optional<ExactArc>& figure) = 0;
 };
-
-// The generator objects use. Until one is bound, strokes pass unchanged.
-BoldGenerator& CurrentBoldGenerator();
-// Binds a generator (nullptr restores the pass-through) and returns the old one.
-std::shared_ptr<BoldGenerator> SetBoldGenerator(std::shared_ptr<BoldGenerator> generator);
 
 }  // namespace quillet

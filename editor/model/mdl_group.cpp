@@ -5,13 +5,9 @@
 
 #include "editor/model/handle_scaling.h"
 #include "editor/model/mdl_lines.h"
-#include "editor/shell/message_box.h"
-#include "editor/shell/resource_data.h"
 
 namespace quillet {
 namespace {
-
-constexpr uint8_t kBoldMixed = 2;
 
 // Equal for the summary: same state; with bold on the same method and the
 // fields that method uses.
@@ -178,7 +174,6 @@ ModelResult MdlGroup::rebuild() {
 }
 
 ModelResult MdlGroup::setBoldParam(const ParamBold& param) {
-  if (param.state() == kBoldMixed) ShowMessageBox(Text(TextId::GroupBoldChangesAllObjects), MessageKind::Warning);
   ModelResult result = ModelResult::BoldUnsupported;
   if (canBold()) {
     bold_ = param;
@@ -189,7 +184,6 @@ ModelResult MdlGroup::setBoldParam(const ParamBold& param) {
     }
     if (result != ModelResult::BoldUnsupported) return result;
   }
-  ShowMessageBox(Text(TextId::GroupCannotBeBold), MessageKind::Information);
   return ModelResult::BoldUnsupported;
 }
 

@@ -37,6 +37,8 @@ class MdlGroup : public Model {
   ModelResult scale(int32_t percent) override;
   ModelResult scaleAbout(int32_t percent, int32_t cx, int32_t cy) override;
   ModelResult rebuild() override;
+  // Passes the settings to every child; BoldUnsupported when the group or a
+  // child cannot be bold (the caller tells the user).
   ModelResult setBoldParam(const ParamBold& param) override;
   ModelResult setHatchParam(const ParamHatch& param) override;
   ModelResult setMarkerFont(KxFont* font) override;

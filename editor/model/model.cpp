@@ -139,9 +139,13 @@ HandleArray HandleLayout(int32_t x, int32_t y, double angle, int32_t height, int
 
 ModelResult Model::buildMarking(const std::optional<ExactArc>& figure) {
   if (bold_.state() != 0) {
-    std::optional<StrokeList> bold = CurrentBoldGenerator().Generate(source_, bold_, *settings_, figure);
-    if (!bold) return ModelResult::BoldFailed;
-    marking_ = std::move(*bold);
+    if (settings_->boldGenerator) {
+      std::optional<StrokeList> bold = settings_->boldGenerator->Generate(source_, bold_, *settings_, figure);
+      if (!bold) return ModelResult::BoldFailed;
+      marking_ = std::move(*bold);
+    } else {
+      marking_ = source_;
+    }
   } else {
     marking_ = source_;
   }

@@ -158,7 +158,7 @@ class Model {
   void restoreHatch(const ParamHatch& hatch) { hatch_ = hatch; }
 
  protected:
-  // Bold (through the bound generator) or a copy of the source, then the
+  // Bold (through the settings' generator) or a copy of the source, then the
   // area check: the common end of every kind's rebuild.
   ModelResult buildMarking(const std::optional<ExactArc>& figure = std::nullopt);
   // Every marking point within the editing area (borders included).

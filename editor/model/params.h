@@ -11,6 +11,9 @@ namespace quillet {
 #pragma pack(push, 1)
 
 // Bold settings (11 bytes).
+// The bold state of a group whose members differ.
+inline constexpr uint8_t kBoldMixed = 2;
+
 struct ParamBold {
   // bits 0-1 state (0 off, 1 on, 2 mixed), bit 2 junction handling at
   // property-1 ends, bit 3 reserved, bits 4-7 optimisation mode.

@@ -2,7 +2,7 @@
 // The geometry of the message box: the label at its fixed place sized to the
 // text, the one visible button panel centred under it, a gap of 10 pixels
 // (scaled to the screen density) on the right and below.
-#include "editor/shell/message_box.h"
+#include "editor/editing/message_kind.h"
 
 namespace quillet {
 

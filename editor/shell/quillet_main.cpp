@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "editor/editing/headless_export.h"
-#include "editor/shell/reg_info.h"
-#include "editor/shell/resource_data.h"
+#include "editor/shell/editor_services.h"
+#include "editor/settings/reg_info.h"
+#include "editor/texts/resource_data.h"
 #ifdef QUILLET_WITH_WINDOW
 #include "editor/shell/desktop/editor_startup.h"
 #endif
@@ -40,7 +41,8 @@ int RunExportCommand(const std::vector<std::string>& arguments) {
   }
   // Messages of a batch run are English whatever the desktop's language.
   quillet::ResourceData().SetLanguage(1);
-  return quillet::RunExport(quillet::RegInfo::GetEnvironment(), *request, PrintError);
+  return quillet::RunExport(quillet::RegInfo::GetEnvironment(), *request, quillet::EditorServices(nullptr),
+                            PrintError);
 }
 
 }  // namespace

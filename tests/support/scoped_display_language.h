@@ -1,7 +1,7 @@
 #pragma once
 // Switches the message catalogue to a language for one test and puts the
 // former catalogue state back afterwards.
-#include "editor/shell/resource_data.h"
+#include "editor/texts/resource_data.h"
 
 namespace quillet::testing {
 

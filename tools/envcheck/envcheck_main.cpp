@@ -9,8 +9,8 @@
 #include "editor/files/file_io.h"
 #include "editor/model/kx_font.h"
 #include "editor/model/mdl_group.h"
-#include "editor/shell/machine_info.h"
-#include "editor/shell/reg_info.h"
+#include "editor/settings/machine_models.h"
+#include "editor/settings/reg_info.h"
 #include "platform/code_page.h"
 
 namespace {
@@ -67,7 +67,7 @@ int main() {
              environment.MarkerLanguage());
 
   quillet::MachineInfo machines;
-  if (!machines.LoadModels(environment.SetupDataFolder())) {
+  if (!LoadMachineModels(machines, environment.SetupDataFolder())) {
     fmt::print(stderr, "{}\n", quillet::kInvalidModelListMessage);
     return 1;
   }

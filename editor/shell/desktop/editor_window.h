@@ -4,18 +4,18 @@
 // Start-up makes one; tests make their own on a temporary environment.
 #include <memory>
 
-#include "editor/shell/message_box.h"
-#include "editor/shell/reg_info.h"
+#include "editor/settings/reg_info.h"
 
 namespace quillet {
 
+class BusBoldFaultMarker;
 class LogoController;
 class LogoGuiDirector;
 class TLogoForm;
 
 class EditorWindow {
  public:
-  // Binds the message box to its dialog, builds the form and the controller
+  // Builds the form and the controller with the editor's document engines
   // (std::runtime_error when the machine-model list cannot be loaded).
   // `environment` must outlive the window.
   explicit EditorWindow(RegInfo& environment);
@@ -29,7 +29,7 @@ class EditorWindow {
   LogoGuiDirector& director() { return *director_; }
 
  private:
-  MessageBoxHandler previousHandler_;
+  std::unique_ptr<BusBoldFaultMarker> boldFaultMarker_;
   std::unique_ptr<TLogoForm> form_;
   std::unique_ptr<LogoController> controller_;
   LogoGuiDirector* director_ = nullptr;

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "editor/editing/gui_director.h"
+#include "editor/editing/gui_feedback.h"
 #include "editor/editing/basic_model_viewer.h"
 #include "editor/files/file_io.h"
 #include "editor/model/kx_font.h"
 #include "editor/shell/open_dialog_rules.h"
-#include "editor/shell/reg_info.h"
+#include "editor/settings/reg_info.h"
 #include "platform/critical_section.h"
 
 class QFileDialog;

@@ -145,6 +145,4 @@ int RunMessageDialog(std::u16string_view text, MessageKind kind) {
   return box.result();
 }
 
-MessageBoxHandler BindMessageBoxToDialog() { return SetMessageBoxHandler(RunMessageDialog); }
-
 }  // namespace quillet

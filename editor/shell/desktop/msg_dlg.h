@@ -1,10 +1,10 @@
 #pragma once
 // The editor's message box: one text, an icon and the buttons of its kind.
-// Every message of the running program goes through it (ShowMessageBox is
-// bound to it at start-up).
+// Every message of the running program goes through it: the window's
+// director shows its messages here.
 #include <QDialog>
 
-#include "editor/shell/message_box.h"
+#include "editor/editing/message_kind.h"
 
 class QLabel;
 class QPushButton;
@@ -56,8 +56,5 @@ class TMsgDlg : public QDialog {
 
 // Shows the box modally and returns the result of the button chosen.
 int RunMessageDialog(std::u16string_view text, MessageKind kind);
-
-// Binds ShowMessageBox to the dialog; returns the handler bound before.
-MessageBoxHandler BindMessageBoxToDialog();
 
 }  // namespace quillet

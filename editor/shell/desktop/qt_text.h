@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "editor/shell/resource_data.h"
+#include "editor/texts/resource_data.h"
 
 namespace quillet {
 

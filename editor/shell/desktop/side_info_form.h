@@ -4,7 +4,7 @@
 // for fonts, the paging buttons.
 #include <QWidget>
 
-#include "editor/shell/text_id.h"
+#include "editor/texts/text_id.h"
 
 class QCheckBox;
 class QLabel;

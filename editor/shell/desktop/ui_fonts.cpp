@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "editor/shell/resource_data.h"
+#include "editor/texts/resource_data.h"
 
 namespace quillet {
 namespace {

@@ -10,8 +10,6 @@
 #include "editor/commands/command_history.h"
 #include "editor/commands/macro_builder.h"
 #include "tests/editor/commands/fake_command.h"
-#include "tests/support/message_box_recorder.h"
-#include "tests/support/scoped_display_language.h"
 
 namespace quillet {
 namespace {
@@ -21,9 +19,7 @@ using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAre;
 using testing::FakeCommand;
 using testing::FakeDocument;
-using testing::MessageBoxRecorder;
 using testing::PerformFake;
-using testing::ScopedDisplayLanguage;
 
 // One child creation per selected object: moving it by `step`, failing with
 // `failCode` instead for the object named `failing`.
@@ -112,21 +108,25 @@ TEST(MacroBuilder, SuccessfulChildHandedInAfterAFailureIsTakenBack) {
   EXPECT_EQ(outcome.code(), 62);  // the first failure's code
 }
 
+// Collects the failure codes the history reports.
+class FailureListener : public HistoryListener {
+ public:
+  void ShowFailure(uint8_t code) override { codes.push_back(code); }
+  std::vector<int> codes;
+};
+
 // A selection of three objects whose third would leave the editing area:
-// all three stay where they were and message 80 is shown.
+// all three stay where they were and failure 80 is reported.
 TEST(MacroBuilder, FailedSelectionMoveIsReportedAndNotRecorded) {
-  ScopedDisplayLanguage english(DisplayLanguage::English);
-  MessageBoxRecorder boxes;
   FakeDocument document;
-  HistoryListener listener;
+  FailureListener listener;
   CommandHistory history(listener);
   ChildCreator create{document, "third"};
 
   EXPECT_FALSE(history.ExecuteCommand(BuildMacro(std::vector<std::string>{"first", "second", "third"}, create)));
   EXPECT_EQ(document.value, 0);
   EXPECT_FALSE(history.IsModified());
-  ASSERT_EQ(boxes.shown().size(), 1u);
-  EXPECT_EQ(boxes.shown()[0].text, u"The Object(s) is out of area. (80 )");
+  EXPECT_THAT(listener.codes, ElementsAre(80));
 }
 
 }  // namespace

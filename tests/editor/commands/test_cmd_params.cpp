@@ -5,14 +5,12 @@
 #include "editor/commands/command_codes.h"
 #include "tests/editor/commands/command_fixture.h"
 #include "tests/editor/model/shape_fixture.h"
-#include "tests/support/message_box_recorder.h"
 
 namespace quillet {
 namespace {
 
 using testing::BoldWithState;
 using testing::CommandTest;
-using testing::MessageBoxRecorder;
 using testing::ScopedBoldGenerator;
 using testing::Stroke;
 
@@ -59,12 +57,11 @@ TEST_F(ParamTest, ABlockUndoesAndRedoes) {
 // Undo gives each member of the group its own former settings back, which
 // the group's setter could not do (it passes one block to all).
 TEST_F(ParamTest, BoldOfAGroupUndoesToEachMembersOwnSettings) {
-  ScopedBoldGenerator generator;
+  ScopedBoldGenerator generator(settings);
   MdlGroup* group = AddGroup(root, u"g");
   MdlLines* plain = AddLine(*group, Stroke({{0, 0, 0}, {1000, 0, 0}}), u"plain");
   MdlLines* bold = AddLine(*group, Stroke({{0, 500, 0}, {1000, 500, 0}}), u"bold");
   ASSERT_EQ(bold->setBoldParam(BoldWithState(1)), ModelResult::Ok);
-  MessageBoxRecorder messages;
 
   std::unique_ptr<Command> command = Succeeded(factory.ModParamBold(*group, BoldWithState(0)));
   EXPECT_EQ(bold->boldParam().state(), 0);
@@ -75,11 +72,10 @@ TEST_F(ParamTest, BoldOfAGroupUndoesToEachMembersOwnSettings) {
   EXPECT_EQ(bold->markingStrokes().size(), 2u) << "rebuilt through the generator";
   command->redo();
   EXPECT_EQ(bold->boldParam().state(), 0);
-  EXPECT_TRUE(messages.shown().empty());
 }
 
 TEST_F(ParamTest, AFailedBoldGenerationRestoresTheOldSettings) {
-  ScopedBoldGenerator generator;
+  ScopedBoldGenerator generator(settings);
   MdlLines* line = AddLine(Stroke({{0, 0, 0}, {1000, 0, 0}}), u"l");
   const std::string before = Document();
   generator->fail = true;

@@ -15,22 +15,14 @@ using testing::ChildNames;
 using testing::CommandTest;
 using testing::Stroke;
 
-// Binds the real bold generator for one test.
-class ScopedBoldMaker {
- public:
-  ScopedBoldMaker() : previous_(InstallBoldMaker(nullptr)) {}
-  ~ScopedBoldMaker() { SetBoldGenerator(previous_); }
-  ScopedBoldMaker(const ScopedBoldMaker&) = delete;
-  ScopedBoldMaker& operator=(const ScopedBoldMaker&) = delete;
-
- private:
-  std::shared_ptr<BoldGenerator> previous_;
+// The document's objects with the real bold generator.
+class ToLinesTest : public CommandTest {
+ protected:
+  void UseBoldMaker() { settings.boldGenerator = std::make_shared<BoldMakerGenerator>(nullptr); }
 };
 
-class ToLinesTest : public CommandTest {};
-
 TEST_F(ToLinesTest, AGroupOfTwoBoldLinesGivesOneLinePerBoldStrokeInTheParent) {
-  ScopedBoldMaker boldMaker;
+  UseBoldMaker();
   Named(root, u"before");
   MdlGroup* outer = AddGroup(root, u"outer");
   MdlGroup* inner = AddGroup(*outer, u"inner");

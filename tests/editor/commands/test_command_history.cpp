@@ -7,8 +7,6 @@
 #include <vector>
 
 #include "tests/editor/commands/fake_command.h"
-#include "tests/support/message_box_recorder.h"
-#include "tests/support/scoped_display_language.h"
 
 namespace quillet {
 namespace {
@@ -16,14 +14,12 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using testing::FakeDocument;
-using testing::MessageBoxRecorder;
 using testing::PerformFake;
-using testing::ScopedDisplayLanguage;
 
-// Records the editor-side effects in call order; failures go to the default
-// report, so the message box recorder sees them.
+// Records the editor-side effects in call order.
 class RecordingListener : public HistoryListener {
  public:
+  void ShowFailure(uint8_t code) override { events.push_back("failure " + std::to_string(code)); }
   void SetUndoEnabled(bool enabled) override { events.push_back(enabled ? "undo on" : "undo off"); }
   void SetRedoEnabled(bool enabled) override { events.push_back(enabled ? "redo on" : "redo off"); }
   void SetBusy(bool busy) override { events.push_back(busy ? "busy on" : "busy off"); }
@@ -149,18 +145,13 @@ TEST_F(CommandHistoryTest, ButtonsAndBusyStateFollowEachStep) {
                           "busy on", "refresh", "undo on", "redo off", "busy off"));  // redo c2
 }
 
-TEST_F(CommandHistoryTest, FailedCreationShowsItsMessageAndLeavesTheHistories) {
-  ScopedDisplayLanguage english(DisplayLanguage::English);
-  MessageBoxRecorder boxes;
+TEST_F(CommandHistoryTest, FailedCreationIsReportedAndLeavesTheHistories) {
   ExecuteNumbered(2);
   history.Undo();
   listener.events.clear();
 
   EXPECT_FALSE(history.ExecuteCommand(CommandOutcome::Failure(101)));
-  ASSERT_EQ(boxes.shown().size(), 1u);
-  EXPECT_EQ(boxes.shown()[0].text, u"Point is out of area. (101 )");
-  EXPECT_EQ(boxes.shown()[0].kind, MessageKind::Information);
-  EXPECT_THAT(listener.events, IsEmpty());
+  EXPECT_THAT(listener.events, ElementsAre("failure 101"));
   EXPECT_THAT(document.destroyed, IsEmpty());
 
   // Both histories still hold their command.
@@ -170,10 +161,9 @@ TEST_F(CommandHistoryTest, FailedCreationShowsItsMessageAndLeavesTheHistories) {
   EXPECT_EQ(document.value, 0);
 }
 
-TEST_F(CommandHistoryTest, FailureWhoseReporterAlreadySpokeShowsNothing) {
-  MessageBoxRecorder boxes;
+TEST_F(CommandHistoryTest, FailureWhoseReporterAlreadySpokeRecordsNothing) {
   EXPECT_FALSE(history.ExecuteCommand(CommandOutcome::Failure(210)));
-  EXPECT_THAT(boxes.shown(), IsEmpty());
+  EXPECT_THAT(listener.events, ElementsAre("failure 210"));
   EXPECT_FALSE(history.IsModified());
 }
 

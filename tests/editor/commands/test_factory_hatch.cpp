@@ -24,10 +24,12 @@ class HatchTest : public CommandTest {
 TEST_F(HatchTest, TheHatchGroupIsAppendedToTheRoot) {
   AddRect(root, ParamRect{0, 0, 10000, 10000, 0}, u"square");
   const std::string before = Document();
-  std::unique_ptr<Command> command = Succeeded(factory.HatchArea({5000, 5000, 0}, Hatch(), root, progress));
+  std::unique_ptr<Command> command = Succeeded(
+      factory.HatchArea({5000, 5000, 0}, Hatch(), root, progress, u"Hatching"));
   ASSERT_EQ(root.children()->size(), 2u);
   auto* group = dynamic_cast<MdlGroup*>(root.children()->back().get());
   ASSERT_NE(group, nullptr);
+  EXPECT_EQ(group->name(), u"Hatching");
   EXPECT_THAT(factory.resultObjects(), ElementsAre(group));
   EXPECT_GE(group->children()->size(), 8u);
   ExpectUndoRedo(*command, before, Document());
@@ -36,8 +38,8 @@ TEST_F(HatchTest, TheHatchGroupIsAppendedToTheRoot) {
 TEST_F(HatchTest, FailuresReportTheFillsCodes) {
   AddRect(root, ParamRect{0, 0, 10000, 10000, 0}, u"square");
   const std::string before = Document();
-  EXPECT_EQ(factory.HatchArea({settings.HalfEditSize(), 0, 0}, Hatch(), root, progress).code(), 199);
-  EXPECT_EQ(factory.HatchArea({20000, 20000, 0}, Hatch(), root, progress).code(), 121);
+  EXPECT_EQ(factory.HatchArea({settings.HalfEditSize(), 0, 0}, Hatch(), root, progress, u"Hatching").code(), 199);
+  EXPECT_EQ(factory.HatchArea({20000, 20000, 0}, Hatch(), root, progress, u"Hatching").code(), 121);
   EXPECT_EQ(Document(), before);
 }
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/program_folder.h"
-#include "editor/shell/reg_info.h"
+#include "editor/settings/reg_info.h"
 #include "tests/platform/scratch_folder.h"
 
 namespace quillet::test {

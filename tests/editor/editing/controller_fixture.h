@@ -11,7 +11,7 @@
 
 #include "editor/editing/logo_controller.h"
 #include "editor/model/mdl_lines.h"
-#include "editor/shell/resource_data.h"
+#include "editor/texts/resource_data.h"
 #include "platform/program_folder.h"
 #include "tests/editor/editing/bundled_environment.h"
 #include "tests/editor/editing/recording_director.h"
@@ -32,13 +32,18 @@ class ControllerTest : public ::testing::Test {
     ResourceData().SetLanguage(1);
   }
 
-  void StartController() {
+  // The document engines of `services` (none by default: bold objects keep
+  // their source strokes).
+  void StartController(const DocumentServices& services = {}) {
     environment_ = std::make_unique<RegInfo>(EnvironmentAt(home_));
-    controller_ = std::make_unique<LogoController>(*environment_, [this](LogoController& controller) {
-      auto made = std::make_unique<RecordingDirector>(controller);
-      director_ = made.get();
-      return made;
-    });
+    controller_ = std::make_unique<LogoController>(
+        *environment_,
+        [this](LogoController& controller) {
+          auto made = std::make_unique<RecordingDirector>(controller);
+          director_ = made.get();
+          return made;
+        },
+        services);
   }
   // Destroys the controller (it writes its settings) and starts a new one on
   // the same environment.

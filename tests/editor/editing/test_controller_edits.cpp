@@ -3,6 +3,7 @@
 // optimisation and paste-from-file flows.
 #include <gmock/gmock.h>
 
+#include "editor/geometry/bold_maker_generator.h"
 #include "editor/model/mdl_font.h"
 #include "tests/editor/editing/controller_fixture.h"
 
@@ -202,6 +203,94 @@ TEST_F(ControllerEditsTest, PasteFromFileAddsTheFileAsASelectedGroup) {
   ASSERT_EQ(controller().selection().size(), 1u);
   EXPECT_EQ(controller().selection().front(), controller().root().children()->front().get());
   EXPECT_GT(MarkingPointCount(controller().root()), 0u);
+}
+
+// A polyline that refuses bold, as a kind without bold support does.
+class UnboldableLine : public MdlLines {
+ public:
+  using MdlLines::MdlLines;
+  bool canBold() const override { return false; }
+};
+
+ParamBold BoldState(uint8_t state, int16_t lineCount = 3) {
+  ParamBold bold;
+  bold.setState(state);
+  bold.lineCount = lineCount;
+  return bold;
+}
+
+TEST_F(ControllerEditsTest, GroupBoldWarnsOfTheMixedStateAndReportsMembersThatCannotBeBold) {
+  Model* a = AddLine({{0, 0, 0}, {1000, 0, 0}});
+  Model* b = AddLine({{0, 500, 0}, {1000, 500, 0}});
+  controller().SetSelection({a, b});
+  controller().Group();
+  auto* group = dynamic_cast<MdlGroup*>(controller().selection().front());
+  ASSERT_NE(group, nullptr);
+
+  controller().SetBoldParameters(BoldState(kBoldMixed, 2));
+  EXPECT_THAT(director().MessageTexts(), ElementsAre("All Object will be changed.\nDo you want to continue?"));
+  EXPECT_EQ(director().messages[0].kind, MessageKind::Warning);
+  EXPECT_EQ(int{a->boldParam().lineCount}, 2);
+  EXPECT_EQ(b->boldParam().state(), kBoldMixed);
+
+  auto odd = std::make_unique<UnboldableLine>(&controller().modelSettings());
+  odd->setStroke({{0, 900, 0}, {1000, 900, 0}});
+  ASSERT_TRUE(controller().Execute(controller().factory().AddModel(std::move(odd), *group, -1)));
+  controller().Select(group);
+  director().messages.clear();
+  controller().SetBoldParameters(BoldState(1));
+  EXPECT_THAT(director().MessageTexts(),
+              ElementsAre("Cannot Generate bold lines. Some Object do not support a bold function."));
+  EXPECT_EQ(director().messages[0].kind, MessageKind::Information);
+  EXPECT_EQ(a->boldParam().state(), kBoldMixed) << "the members keep their settings";
+}
+
+// Records the bold fault marker of the main window.
+class RecordingMarker : public BoldFaultMarker {
+ public:
+  void ShowMarker(int32_t x, int32_t y, int32_t) override { events.push_back("show " + std::to_string(x) + "," + std::to_string(y)); }
+  void HideMarker() override { events.push_back("hide"); }
+  std::vector<std::string> events;
+};
+
+// The controller with the editor's real bold generator, as the program
+// assembles it.
+class BoldControllerTest : public ControllerEditsTest {
+ protected:
+  void SetUp() override {
+    ControllerEditsTest::SetUp();
+    controller_.reset();
+    DocumentServices services;
+    services.makeBoldGenerator = [](BoldFaultReporter& notice) {
+      return std::make_shared<BoldMakerGenerator>(&notice);
+    };
+    services.boldFaultMarker = &marker;
+    StartController(services);
+  }
+
+  RecordingMarker marker;
+};
+
+TEST_F(BoldControllerTest, BoldObjectsGetTheirBoldStrokes) {
+  Model* line = AddLine({{0, 0, 0}, {3000, 0, 0}, {3000, 4000, 0}});
+  controller().Select(line);
+  controller().SetBoldParameters(BoldState(1, 3));
+  EXPECT_EQ(line->markingStrokes().size(), 3u);
+  EXPECT_TRUE(director().messages.empty());
+  controller().Undo();
+  EXPECT_EQ(line->markingStrokes(), line->sourceStrokes());
+}
+
+TEST_F(BoldControllerTest, ABoldFaultShowsItsMessageOnceWithTheMarkerAndRecordsNothing) {
+  Model* line = AddLine({{0, 0, 0}, {3000, 0, 0}, {3000, 0, 0}, {3000, 4000, 0}});
+  controller().Select(line);
+  controller().SetBoldParameters(BoldState(1, 3));
+  EXPECT_THAT(director().MessageTexts(), ElementsAre("Cannot make bold line because some line length is 0."));
+  EXPECT_EQ(director().messages[0].kind, MessageKind::Error);
+  EXPECT_THAT(marker.events, ElementsAre("show 3000,0", "hide"));
+  EXPECT_EQ(line->boldParam().state(), 0);
+  controller().Undo();  // takes back the line, the one recorded command
+  EXPECT_EQ(ObjectCount(), 0u);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // controller with scripted answers.
 #include <gmock/gmock.h>
 
-#include "editor/shell/ini_file.h"
+#include "editor/settings/ini_file.h"
 #include "platform/wide_mem_ini_file.h"
 #include "tests/editor/editing/controller_fixture.h"
 

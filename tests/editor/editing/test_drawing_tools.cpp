@@ -177,6 +177,7 @@ TEST_F(DrawingToolsTest, HatchingFillsTheClickedAreaWithTheWindowDisabled) {
   ASSERT_EQ(controller().root().children()->size(), 2u);
   auto* hatch = dynamic_cast<MdlGroup*>(&Child(1));
   ASSERT_NE(hatch, nullptr);
+  EXPECT_EQ(hatch->name(), u"Hatching") << "named in the display language";
   EXPECT_GT(hatch->children()->size(), 5u);
   EXPECT_EQ(Selection(), std::vector<Model*>{hatch});
   EXPECT_EQ(director().mainFormDisabled, 1);

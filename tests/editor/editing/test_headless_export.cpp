@@ -3,6 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "editor/files/file_io.h"
+#include "editor/geometry/bold_maker_generator.h"
+#include "editor/model/mdl_lines.h"
+#include "editor/model/mdl_rect.h"
+#include "editor/settings/machine_models.h"
 #include "tests/editor/editing/controller_fixture.h"
 #include "tests/support/program_run.h"
 #include "tests/convlib/vec_fixture.h"
@@ -31,7 +35,7 @@ class HeadlessExportTest : public ::testing::Test {
   // Reads a written file back as the editor does.
   std::size_t ObjectsIn(const std::filesystem::path& path, std::u16string* title = nullptr) {
     ModelSettings settings;
-    settings.machine.LoadModels(home_ / "kelvane");
+    LoadMachineModels(settings.machine, home_ / "kelvane");
     TFileIo io(&settings);
     TFileInfo info;
     info.path = path;
@@ -41,9 +45,31 @@ class HeadlessExportTest : public ::testing::Test {
     return root.children()->size();
   }
 
+  // Every stroke of the file's objects.
+  std::size_t StrokesIn(const std::filesystem::path& path) {
+    ModelSettings settings;
+    LoadMachineModels(settings.machine, home_ / "kelvane");
+    TFileIo io(&settings);
+    TFileInfo info;
+    info.path = path;
+    MdlGroup root(&settings);
+    EXPECT_EQ(io.read(info, root), FileResult::Done);
+    std::size_t strokes = 0;
+    for (const auto& child : *root.children()) strokes += child->sourceStrokes().size();
+    return strokes;
+  }
+
   platform::testing::ScratchFolder scratch_;
   std::filesystem::path home_;
 };
+
+ParamBold ParallelLines(int16_t count, int16_t interval) {
+  ParamBold bold;
+  bold.setState(1);
+  bold.lineCount = count;
+  bold.interval = interval;
+  return bold;
+}
 
 TEST_F(HeadlessExportTest, ConvertsLogoToVecAndBack) {
   const ProgramRun toVec = Export("--export " + Quoted(Out("a.VEC")) + " " + Quoted(Sample("sample.LOGO")));
@@ -56,6 +82,36 @@ TEST_F(HeadlessExportTest, ConvertsLogoToVecAndBack) {
   ASSERT_EQ(toLogo.exitCode, 0) << toLogo.output;
   EXPECT_EQ(ObjectsIn(Out("b.logo"), &title), ObjectsIn(Out("a.VEC")));
   EXPECT_EQ(title, u"Sample logo");
+}
+
+TEST_F(HeadlessExportTest, BoldObjectsAreWrittenWithTheirBoldStrokes) {
+  // A logo with a bold polyline (three parallel lines) and a bold rectangle
+  // (two), saved with the real generator: the export must mark all five.
+  ModelSettings settings;
+  ASSERT_TRUE(LoadMachineModels(settings.machine, home_ / "kelvane"));
+  settings.boldGenerator = std::make_shared<BoldMakerGenerator>(nullptr);
+  MdlGroup root(&settings);
+  auto line = std::make_unique<MdlLines>(&settings);
+  ASSERT_EQ(line->setStroke(Line{{-10000, 0, 0}, {0, 0, 0}, {0, 8000, 0}}), ModelResult::Ok);
+  ASSERT_EQ(line->setBoldParam(ParallelLines(3, 300)), ModelResult::Ok);
+  auto rect = std::make_unique<MdlRect>(&settings);
+  ASSERT_EQ(rect->setRectParam(ParamRect{5000, -10000, 6000, 8000, 0}), ModelResult::Ok);
+  ASSERT_EQ(rect->setBoldParam(ParallelLines(2, 400)), ModelResult::Ok);
+  const std::size_t boldStrokes = line->markingStrokes().size() + rect->markingStrokes().size();
+  ASSERT_EQ(boldStrokes, 5u);
+  root.addChild(std::move(line));
+  root.addChild(std::move(rect));
+  TFileIo io(&settings);
+  TFileInfo info;
+  info.path = Out("bold.LOGO");
+  info.kind = FileKind::Logo;
+  info.title = u"Bold";
+  info.machine = settings.machine.CurrentModelName();
+  ASSERT_EQ(io.write(info, root), FileResult::Done);
+
+  const ProgramRun run = Export("--export " + Quoted(Out("bold.VEC")) + " " + Quoted(Out("bold.LOGO")));
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(StrokesIn(Out("bold.VEC")), boldStrokes);
 }
 
 TEST_F(HeadlessExportTest, DamagedInputFailsWithTheEditorsMessage) {

@@ -1,18 +1,16 @@
 #pragma once
 // Shared by the bold tests: bold settings of either method, the maker run
-// on strokes, a fault reporter that records the marker messages with the
-// number of message boxes shown before each, and points as tuples so that
-// failed comparisons print readable values.
+// on strokes, a fault reporter that records the faults it is handed, and
+// points as tuples so that failed comparisons print readable values.
 #include <cmath>
 #include <cstdint>
 #include <ostream>
 #include <tuple>
 #include <vector>
 
-#include "editor/geometry/bold_fault_reporter.h"
+#include "editor/geometry/bold_fault.h"
 #include "editor/geometry/bold_maker.h"
 #include "tests/editor/model/model_fixture.h"
-#include "tests/support/message_box_recorder.h"
 
 namespace quillet {
 
@@ -62,23 +60,9 @@ inline double DistanceFrom(const VecPoint& p, double cx, double cy) { return std
 
 class RecordingFaultReporter : public BoldFaultReporter {
  public:
-  struct Event {
-    bool show;
-    int32_t x, y, tag;
-    std::size_t messagesBefore;  // message boxes shown when the event came
-  };
+  void Report(const BoldFault& fault) override { faults.push_back(fault); }
 
-  explicit RecordingFaultReporter(const MessageBoxRecorder& messages) : messages_(messages) {}
-
-  void ShowMarker(int32_t x, int32_t y, int32_t tag) override {
-    events.push_back({true, x, y, tag, messages_.shown().size()});
-  }
-  void HideMarker() override { events.push_back({false, 0, 0, 0, messages_.shown().size()}); }
-
-  std::vector<Event> events;
-
- private:
-  const MessageBoxRecorder& messages_;
+  std::vector<BoldFault> faults;
 };
 
 }  // namespace quillet::testing

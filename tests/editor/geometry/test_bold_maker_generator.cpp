@@ -1,6 +1,6 @@
 // BoldMaker behind the objects' bold seam: shapes and lines with bold on get
-// their marking strokes from it, and a fault reaches the user and fails the
-// rebuild.
+// their marking strokes from it, and a fault goes to the reporter and fails
+// the rebuild.
 #include "editor/geometry/bold_maker_generator.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,6 @@ using testing::BoldPoint;
 using testing::DefaultModelSettings;
 using testing::DistanceFrom;
 using testing::MakeLine;
-using testing::MessageBoxRecorder;
 using testing::ParallelBold;
 using testing::Points;
 using testing::RecordingFaultReporter;
@@ -25,15 +24,10 @@ using testing::SpiralBold;
 
 class BoldSeamTest : public ::testing::Test {
  protected:
-  void SetUp() override { previous_ = InstallBoldMaker(reporter_); }
-  void TearDown() override { SetBoldGenerator(previous_); }
+  void SetUp() override { settings.boldGenerator = std::make_shared<BoldMakerGenerator>(&reporter_); }
 
+  RecordingFaultReporter reporter_;
   ModelSettings settings = DefaultModelSettings();
-  MessageBoxRecorder messages;
-  std::shared_ptr<RecordingFaultReporter> reporter_ = std::make_shared<RecordingFaultReporter>(messages);
-
- private:
-  std::shared_ptr<BoldGenerator> previous_;
 };
 
 TEST_F(BoldSeamTest, BoldRectangleMarksThreeNestedOutlines) {
@@ -48,7 +42,7 @@ TEST_F(BoldSeamTest, BoldRectangleMarksThreeNestedOutlines) {
   EXPECT_EQ(marking[1], rect.sourceStrokes().front());
   EXPECT_EQ(Points(marking[2]), (std::vector<BoldPoint>{
                                     {-200, -200, 0}, {-200, 5200, 0}, {5200, 5200, 0}, {5200, -200, 0}, {-200, -200, 1}}));
-  EXPECT_TRUE(messages.shown().empty());
+  EXPECT_TRUE(reporter_.faults.empty());
 }
 
 TEST_F(BoldSeamTest, SpiralCircleFollowsItsExactFigure) {
@@ -66,20 +60,16 @@ TEST_F(BoldSeamTest, SpiralCircleFollowsItsExactFigure) {
   EXPECT_NEAR(spiral.front().y, -2000 + 5000 * std::sin(kPi / 6), 1);
 }
 
-TEST_F(BoldSeamTest, FaultShowsMarkerAndMessageAndFailsTheRebuild) {
+TEST_F(BoldSeamTest, FaultGoesToTheReporterAndFailsTheRebuild) {
   auto line = MakeLine(settings, {{0, 0, 0}, {3000, 0, 0}, {3000, 0, 0}, {3000, 4000, 0}});
   EXPECT_EQ(line->setBoldParam(ParallelBold(3, 200)), ModelResult::BoldFailed);
 
-  ASSERT_EQ(messages.shown().size(), 1u);
-  EXPECT_EQ(messages.shown()[0].text, u"Cannot make bold line because some line length is 0.");
-  ASSERT_EQ(reporter_->events.size(), 2u);
-  EXPECT_TRUE(reporter_->events[0].show);
-  EXPECT_EQ(reporter_->events[0].x, 3000);
-  EXPECT_EQ(reporter_->events[0].y, 0);
-  EXPECT_FALSE(reporter_->events[1].show);
+  ASSERT_EQ(reporter_.faults.size(), 1u);
+  EXPECT_EQ(reporter_.faults[0].code, BoldFaultCode::ZeroLength);
+  EXPECT_EQ(reporter_.faults[0].position, (BoldFaultPosition{3000, 0}));
 }
 
-TEST(BoldSeam, WithoutTheMakerObjectsKeepThePassThrough) {
+TEST(BoldSeam, WithoutAGeneratorObjectsKeepTheirSourceStrokes) {
   const ModelSettings settings = DefaultModelSettings();
   auto line = MakeLine(settings, {{0, 0, 0}, {3000, 0, 0}});
   EXPECT_EQ(line->setBoldParam(ParallelBold(3, 200)), ModelResult::Ok);

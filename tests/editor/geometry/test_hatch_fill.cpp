@@ -74,7 +74,6 @@ TEST_F(HatchFillTest, TenMillimetreSquareAtOneMillimetreGivesNineLinesFromOneMil
   Add(Square(0, 0, 5000));
   const HatchFillResult result = Fill({0, 0, 0}, Hatch(0, 1000, 0));
   ASSERT_EQ(result.code, HatchFillCode::Done);
-  EXPECT_EQ(result.group->name(), u"Hatching");
   EXPECT_EQ(result.group->parent(), nullptr);
   const StrokeList segments = Segments(result);
   ASSERT_EQ(segments.size(), 9u);

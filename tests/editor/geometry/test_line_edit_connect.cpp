@@ -54,7 +54,7 @@ TEST_F(LineEditConnectTest, OnlyLinesCanBeJoined) {
 }
 
 TEST_F(LineEditConnectTest, AJoinedLineThatFailsItsBoldReports210) {
-  ScopedBoldGenerator generator;
+  ScopedBoldGenerator generator(settings);
   MdlLines& a = Add({{0, 0, 0}, {1000, 0, 0}});
   MdlLines& b = Add({{2000, 0, 0}, {3000, 0, 0}});
   ASSERT_EQ(a.setBoldParam(BoldWithState(1)), ModelResult::Ok);

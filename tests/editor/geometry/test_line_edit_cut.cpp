@@ -73,7 +73,7 @@ TEST_F(LineEditCutTest, NegativeCoordinatesAreShiftedArithmetically) {
 }
 
 TEST_F(LineEditCutTest, HalvesThatFailTheirBoldReport210) {
-  ScopedBoldGenerator generator;
+  ScopedBoldGenerator generator(settings);
   auto line = MakeLine(settings, {{0, 0, 0}, {5000, 0, 0}, {10000, 0, 0}});
   ASSERT_EQ(line->setBoldParam(BoldWithState(1)), ModelResult::Ok);
   generator->fail = true;

@@ -130,7 +130,7 @@ TEST_F(LineEditPointsTest, AMoveOutOfTheAreaIsRefusedAndTheOldStrokeComesBack) {
 }
 
 TEST_F(LineEditPointsTest, AFailedBoldGenerationReports210AndRestoresTheStroke) {
-  ScopedBoldGenerator generator;
+  ScopedBoldGenerator generator(settings);
   auto line = MakeLine(settings, {{0, 0, 0}, {1000, 0, 0}, {2000, 0, 0}});
   ASSERT_EQ(line->setBoldParam(BoldWithState(1)), ModelResult::Ok);
   const StrokeList boldBefore = line->markingStrokes();

@@ -115,7 +115,7 @@ TEST_F(LineEditTrimTest, StrokesInsideNestedGroupsAreSearched) {
 TEST_F(LineEditTrimTest, OtherObjectsAreSearchedInTheirMarkingStrokes) {
   // The other line is bold: its marking strokes are its source plus a copy
   // 1 µm to the right, which is the nearer crossing from the right end.
-  ScopedBoldGenerator generator;
+  ScopedBoldGenerator generator(settings);
   MdlLines& line = Add({{0, 0, 0}, {10000, 0, 0}});
   MdlLines& wall = Wall(5000);
   ASSERT_EQ(wall.setBoldParam(BoldWithState(1)), ModelResult::Ok);
@@ -124,7 +124,7 @@ TEST_F(LineEditTrimTest, OtherObjectsAreSearchedInTheirMarkingStrokes) {
 }
 
 TEST_F(LineEditTrimTest, AFailedBoldGenerationRestoresTheLine) {
-  ScopedBoldGenerator generator;
+  ScopedBoldGenerator generator(settings);
   MdlLines& line = Add({{0, 0, 0}, {10000, 0, 0}});
   Wall(5000);
   ASSERT_EQ(line.setBoldParam(BoldWithState(1)), ModelResult::Ok);

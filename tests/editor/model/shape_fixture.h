@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "editor/model/bold_generator.h"
@@ -50,17 +51,20 @@ class RecordingBoldGenerator : public BoldGenerator {
   bool fail = false;
 };
 
-// Binds a recording generator for the lifetime of a test.
+// Gives the objects of `settings` a recording generator for the lifetime of
+// a test.
 class ScopedBoldGenerator {
  public:
-  ScopedBoldGenerator() : previous_(SetBoldGenerator(generator_)) {}
-  ~ScopedBoldGenerator() { SetBoldGenerator(previous_); }
+  explicit ScopedBoldGenerator(ModelSettings& settings)
+      : settings_(settings), previous_(std::exchange(settings.boldGenerator, generator_)) {}
+  ~ScopedBoldGenerator() { settings_.boldGenerator = previous_; }
   ScopedBoldGenerator(const ScopedBoldGenerator&) = delete;
   ScopedBoldGenerator& operator=(const ScopedBoldGenerator&) = delete;
 
   RecordingBoldGenerator* operator->() { return generator_.get(); }
 
  private:
+  ModelSettings& settings_;
   std::shared_ptr<RecordingBoldGenerator> generator_ = std::make_shared<RecordingBoldGenerator>();
   std::shared_ptr<BoldGenerator> previous_;
 };

@@ -167,7 +167,7 @@ TEST_F(MdlArcTest, HandlesFrameTheBoundingBox) {
 }
 
 TEST_F(MdlArcTest, BoldGeneratorGetsTheExactArc) {
-  ScopedBoldGenerator generator;
+  ScopedBoldGenerator generator(settings);
   const auto arc = Make({100, -200, 5000, 170000, -170000});
   EXPECT_EQ(arc->setBoldParam(BoldWithState(1)), ModelResult::Ok);
   ASSERT_TRUE(generator->lastFigure);

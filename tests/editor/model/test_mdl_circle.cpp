@@ -151,7 +151,7 @@ TEST_F(MdlCircleTest, HandlesFrameTheUntiltedEllipseTurnedAboutTheCentre) {
 }
 
 TEST_F(MdlCircleTest, BoldGeneratorGetsTheExactCircleOnlyWhenTheRadiiAreEqual) {
-  ScopedBoldGenerator generator;
+  ScopedBoldGenerator generator(settings);
   const auto circle = Make({100, -200, 4000, 4000, -30000});
   EXPECT_EQ(circle->setBoldParam(BoldWithState(1)), ModelResult::Ok);
   ASSERT_TRUE(generator->lastFigure);

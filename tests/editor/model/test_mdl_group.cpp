@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "tests/editor/model/model_fixture.h"
-#include "tests/support/message_box_recorder.h"
 
 namespace quillet {
 namespace {
@@ -142,8 +141,7 @@ TEST_F(MdlGroupTest, RebuildStopsAtTheFirstChildThatFails) {
   EXPECT_EQ(group.rebuild(), ModelResult::OutOfArea);
 }
 
-TEST_F(MdlGroupTest, MixedBoldStateWarnsThenSetsEveryChild) {
-  testing::MessageBoxRecorder messages;
+TEST_F(MdlGroupTest, MixedBoldStateSetsEveryChild) {
   MdlGroup group(&settings);
   MdlLines* a = AddLine(group, {{0, 0, 0}, {10, 0, 0}});
   MdlLines* b = AddLine(group, {{0, 0, 0}, {10, 10, 0}});
@@ -151,15 +149,11 @@ TEST_F(MdlGroupTest, MixedBoldStateWarnsThenSetsEveryChild) {
   mixed.setState(2);
   mixed.lineCount = 5;
   EXPECT_EQ(group.setBoldParam(mixed), ModelResult::Ok);
-  ASSERT_EQ(messages.shown().size(), 1u);
-  EXPECT_EQ(messages.shown()[0].kind, MessageKind::Warning);
-  EXPECT_EQ(messages.shown()[0].text, u"All Object will be changed.\nDo you want to continue?");
   EXPECT_EQ(int{a->boldParam().lineCount}, 5);
   EXPECT_EQ(b->boldParam().state(), 2);
 }
 
 TEST_F(MdlGroupTest, AGroupWithAnUnboldableChildRefusesBoldAndKeepsItsSettings) {
-  testing::MessageBoxRecorder messages;
   MdlGroup group(&settings);
   MdlLines* line = AddLine(group, {{0, 0, 0}, {10, 0, 0}});
   group.addChild(std::make_unique<UnboldableLeaf>(&settings));
@@ -167,10 +161,6 @@ TEST_F(MdlGroupTest, AGroupWithAnUnboldableChildRefusesBoldAndKeepsItsSettings) 
   ParamBold on = before;
   on.setState(1);
   EXPECT_EQ(group.setBoldParam(on), ModelResult::BoldUnsupported);
-  ASSERT_EQ(messages.shown().size(), 1u);
-  EXPECT_EQ(messages.shown()[0].kind, MessageKind::Information);
-  EXPECT_EQ(messages.shown()[0].text,
-            u"Cannot Generate bold lines. Some Object do not support a bold function.");
   EXPECT_EQ(group.boldParam(), before);
   EXPECT_EQ(line->boldParam().state(), 0);
 }

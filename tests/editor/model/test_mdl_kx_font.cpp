@@ -406,7 +406,7 @@ TEST_F(MdlKxFontTest, CloneKeepsParametersSettingsBlocksAndFontSets) {
 }
 
 TEST_F(MdlKxFontTest, BoldMarkingComesFromTheGeneratorAndItsFailureIsReported) {
-  ScopedBoldGenerator generator;
+  ScopedBoldGenerator generator(settings);
   const auto text = Make(Param(u"A"));
   EXPECT_EQ(text->setBoldParam(BoldWithState(1)), ModelResult::Ok);
   EXPECT_EQ(generator->calls, 1);

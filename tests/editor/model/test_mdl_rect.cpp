@@ -171,7 +171,7 @@ TEST_F(MdlRectTest, HandlesFollowTheTiltedBox) {
 }
 
 TEST_F(MdlRectTest, BoldGeneratorGetsTheOutlineWithoutAnExactFigure) {
-  ScopedBoldGenerator generator;
+  ScopedBoldGenerator generator(settings);
   const auto rect = Make({0, 0, 300, 500, 0});
   EXPECT_EQ(generator->calls, 0);  // bold off: marking is the source
 
@@ -205,7 +205,7 @@ TEST_F(MdlRectTest, HatchSettingsAreStoredWithoutHatchStrokes) {
 }
 
 TEST_F(MdlRectTest, CloneCopiesNameSettingsAndParametersAndIsIndependent) {
-  ScopedBoldGenerator generator;
+  ScopedBoldGenerator generator(settings);
   const auto rect = Make({100, 200, 3000, 4000, 15000});
   rect->setName(u"frame");
   ParamHatch hatch;

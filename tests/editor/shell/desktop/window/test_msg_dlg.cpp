@@ -90,15 +90,5 @@ TEST(MessageBox, JapaneseCaptionAndButtons) {
   EXPECT_EQ(box.font().family(), QStringLiteral("MS UI Gothic"));
 }
 
-TEST(MessageBox, ShowMessageBoxIsBoundToTheDialog) {
-  const MessageBoxHandler previous = BindMessageBoxToDialog();
-  ModalScript script;
-  script.Click("TwoBtnYes");
-  EXPECT_EQ(ShowMessageBox(u"Replace?", MessageKind::YesNo), kResultYes);
-  SetMessageBoxHandler(previous);
-  ASSERT_EQ(script.seen().size(), 1u);
-  EXPECT_EQ(script.seen()[0].text, QStringLiteral("Replace?"));
-}
-
 }  // namespace
 }  // namespace quillet

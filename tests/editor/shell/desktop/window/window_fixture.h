@@ -14,7 +14,7 @@
 #include "editor/shell/desktop/editor_window.h"
 #include "editor/shell/desktop/logo_form.h"
 #include "editor/shell/desktop/logo_gui_director.h"
-#include "editor/shell/resource_data.h"
+#include "editor/texts/resource_data.h"
 #include "tests/editor/editing/bundled_environment.h"
 #include "tests/editor/shell/desktop/window/modal_script.h"
 #include "tests/platform/scratch_folder.h"

@@ -1,0 +1,16 @@
+#include "editor/shell/editor_services.h"
+
+#include "editor/geometry/bold_maker_generator.h"
+
+namespace quillet {
+
+DocumentServices EditorServices(BoldFaultMarker* marker) {
+  DocumentServices services;
+  services.makeBoldGenerator = [](BoldFaultReporter& notice) {
+    return std::make_shared<BoldMakerGenerator>(&notice);
+  };
+  services.boldFaultMarker = marker;
+  return services;
+}
+
+}  // namespace quillet
