@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "editor/geometry/bold_maker.h"
+#include "editor/geometry/bold/bold_maker.h"
 #include "editor/model/units.h"
 #include "tests/editor/model/model_fixture.h"
 

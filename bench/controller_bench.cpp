@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "editor/editing/headless_director.h"
+#include "editor/shell/headless_director.h"
 #include "editor/editing/logo_controller.h"
 #include "editor/files/logo_file_io.h"
 #include "editor/model/mdl_lines.h"

@@ -10,7 +10,7 @@
 #include <cmath>
 #include <memory>
 
-#include "editor/geometry/hatch_fill.h"
+#include "editor/geometry/hatch/hatch_fill.h"
 #include "editor/model/mdl_circle.h"
 #include "editor/model/mdl_lines.h"
 #include "editor/model/shape_params.h"

@@ -7,7 +7,7 @@
 
 #include <cstddef>
 
-#include "editor/geometry/optimiser.h"
+#include "editor/geometry/optimiser/optimiser.h"
 #include "tests/editor/geometry/optimiser_samples.h"
 #include "tests/editor/geometry/reference_optimiser.h"
 

@@ -11,8 +11,8 @@
 #include <QPainter>
 #include <memory>
 
-#include "editor/editing/basic_model_viewer.h"
-#include "editor/editing/scroll_view.h"
+#include "editor/editing/viewer/basic_model_viewer.h"
+#include "editor/editing/viewer/scroll_view.h"
 #include "editor/model/mdl_group.h"
 #include "editor/model/mdl_lines.h"
 #include "editor/shell/desktop/painter_surface.h"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "editor/commands/command_codes.h"
-#include "editor/geometry/line_edit_connect.h"
+#include "editor/geometry/line_edit/line_edit_connect.h"
 
 namespace quillet {
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "editor/commands/command_codes.h"
-#include "editor/geometry/line_edit_cut.h"
+#include "editor/geometry/line_edit/line_edit_cut.h"
 
 namespace quillet {
 

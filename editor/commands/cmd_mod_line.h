@@ -5,7 +5,7 @@
 // editor/geometry/line_edit_*.h.
 #include "editor/commands/command_creation.h"
 #include "editor/commands/state_command.h"
-#include "editor/geometry/line_edit_result.h"
+#include "editor/geometry/line_edit/line_edit_result.h"
 
 namespace quillet {
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "editor/commands/command_codes.h"
-#include "editor/geometry/point_buffer.h"
+#include "editor/geometry/optimiser/point_buffer.h"
 
 namespace quillet {
 

@@ -5,7 +5,7 @@
 // owns the list that is outside the tree.
 #include "editor/commands/command.h"
 #include "editor/commands/command_creation.h"
-#include "editor/geometry/optimiser.h"
+#include "editor/geometry/optimiser/optimiser.h"
 #include "editor/model/mdl_group.h"
 
 namespace quillet {

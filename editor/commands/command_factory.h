@@ -34,7 +34,7 @@
 #include "editor/commands/cmd_model_order.h"
 #include "editor/commands/command_outcome.h"
 #include "editor/commands/drag_geometry.h"
-#include "editor/geometry/optimiser.h"
+#include "editor/geometry/optimiser/optimiser.h"
 #include "editor/model/mdl_group.h"
 #include "editor/model/param_font.h"
 #include "editor/model/shape_params.h"

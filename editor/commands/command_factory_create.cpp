@@ -11,7 +11,7 @@
 #include "editor/commands/command_factory.h"
 #include "editor/commands/macro_builder.h"
 #include "editor/files/file_io.h"
-#include "editor/geometry/hatch_fill.h"
+#include "editor/geometry/hatch/hatch_fill.h"
 #include "editor/model/mdl_arc.h"
 #include "editor/model/mdl_circle.h"
 #include "editor/model/mdl_kx_font.h"

@@ -6,10 +6,10 @@
 #include "editor/commands/cmd_mod_line.h"
 #include "editor/commands/command_factory.h"
 #include "editor/commands/macro_builder.h"
-#include "editor/geometry/line_edit_connect.h"
-#include "editor/geometry/line_edit_points.h"
-#include "editor/geometry/line_edit_reverse.h"
-#include "editor/geometry/line_edit_trim.h"
+#include "editor/geometry/line_edit/line_edit_connect.h"
+#include "editor/geometry/line_edit/line_edit_points.h"
+#include "editor/geometry/line_edit/line_edit_reverse.h"
+#include "editor/geometry/line_edit/line_edit_trim.h"
 
 namespace quillet {
 namespace {

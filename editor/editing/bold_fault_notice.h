@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "editor/editing/message_kind.h"
-#include "editor/geometry/bold_fault.h"
+#include "editor/geometry/bold/bold_fault.h"
 #include "editor/texts/text_id.h"
 
 namespace quillet {

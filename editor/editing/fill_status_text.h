@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "editor/geometry/fill_progress.h"
+#include "editor/geometry/raster/fill_progress.h"
 #include "editor/texts/resource_data.h"
 
 namespace quillet {

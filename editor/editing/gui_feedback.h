@@ -13,9 +13,9 @@
 
 #include "editor/editing/area_hatch_parameters.h"
 #include "editor/editing/message_kind.h"
-#include "editor/editing/viewer_port.h"
-#include "editor/geometry/fill_progress.h"
-#include "editor/geometry/optimiser.h"
+#include "editor/editing/viewer/viewer_port.h"
+#include "editor/geometry/raster/fill_progress.h"
+#include "editor/geometry/optimiser/optimiser.h"
 
 namespace quillet {
 

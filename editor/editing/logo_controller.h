@@ -12,7 +12,7 @@
 #include "editor/editing/controller.h"
 #include "editor/editing/document_services.h"
 #include "editor/files/file_info.h"
-#include "editor/geometry/optimiser.h"
+#include "editor/geometry/optimiser/optimiser.h"
 #include "editor/editing/message_kind.h"
 #include "editor/settings/reg_info.h"
 

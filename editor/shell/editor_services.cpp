@@ -1,6 +1,6 @@
 #include "editor/shell/editor_services.h"
 
-#include "editor/geometry/bold_maker_generator.h"
+#include "editor/geometry/bold/bold_maker_generator.h"
 
 namespace quillet {
 

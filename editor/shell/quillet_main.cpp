@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/editing/headless_export.h"
+#include "editor/shell/headless_export.h"
 #include "editor/shell/editor_services.h"
 #include "editor/settings/reg_info.h"
 #include "editor/texts/resource_data.h"

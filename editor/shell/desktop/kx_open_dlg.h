@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "editor/editing/gui_feedback.h"
-#include "editor/editing/basic_model_viewer.h"
+#include "editor/editing/viewer/basic_model_viewer.h"
 #include "editor/files/file_io.h"
 #include "editor/model/kx_font.h"
 #include "editor/shell/open_dialog_rules.h"

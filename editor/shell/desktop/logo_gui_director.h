@@ -8,7 +8,7 @@
 #include <memory>
 #include <string_view>
 
-#include "editor/editing/gui_director.h"
+#include "editor/editing/tools/gui_director.h"
 
 class QAction;
 class QMenu;

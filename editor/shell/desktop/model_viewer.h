@@ -13,10 +13,10 @@
 #include <memory>
 #include <optional>
 
-#include "editor/editing/basic_model_viewer.h"
-#include "editor/editing/rubber_band_set.h"
-#include "editor/editing/scroll_view.h"
-#include "editor/editing/viewer_port.h"
+#include "editor/editing/viewer/basic_model_viewer.h"
+#include "editor/editing/viewer/rubber_band_set.h"
+#include "editor/editing/viewer/scroll_view.h"
+#include "editor/editing/viewer/viewer_port.h"
 
 class QPainter;
 class QScrollArea;

@@ -13,8 +13,8 @@
 #include <QPolygon>
 #include <vector>
 
-#include "editor/editing/drawing_surface.h"
-#include "editor/editing/raster_line.h"
+#include "editor/editing/viewer/drawing_surface.h"
+#include "editor/editing/viewer/raster_line.h"
 
 class QColor;
 class QImage;

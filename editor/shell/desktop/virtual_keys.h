@@ -1,6 +1,6 @@
 #pragma once
 // Qt's keys as the director's key codes (editor/editing/key_codes.h).
-#include "editor/editing/key_codes.h"
+#include "editor/editing/tools/key_codes.h"
 
 namespace quillet {
 

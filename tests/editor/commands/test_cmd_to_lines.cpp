@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/commands/command_codes.h"
-#include "editor/geometry/bold_maker_generator.h"
+#include "editor/geometry/bold/bold_maker_generator.h"
 #include "tests/editor/commands/command_fixture.h"
 #include "tests/editor/geometry/bold_fixture.h"
 

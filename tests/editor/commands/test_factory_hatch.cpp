@@ -2,7 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "editor/geometry/fill_progress.h"
+#include "editor/geometry/raster/fill_progress.h"
 #include "tests/editor/commands/command_fixture.h"
 
 namespace quillet {

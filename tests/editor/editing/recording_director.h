@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/editing/gui_director.h"
+#include "editor/editing/tools/gui_director.h"
 #include "editor/editing/logo_controller.h"
 #include "platform/code_page.h"
 

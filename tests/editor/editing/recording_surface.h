@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/editing/drawing_surface.h"
+#include "editor/editing/viewer/drawing_surface.h"
 
 namespace quillet::test {
 

@@ -1,6 +1,6 @@
 // The background picture: contrast and brightness of every channel, and its
 // size and place on the canvas.
-#include "editor/editing/background_picture.h"
+#include "editor/editing/viewer/background_picture.h"
 
 #include <gtest/gtest.h>
 

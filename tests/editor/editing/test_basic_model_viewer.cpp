@@ -1,14 +1,14 @@
 // What the viewer draws: strokes with their curves, the write-order numbers,
 // the selection's colours and points, the canvas, grid and frames, the
 // previews, and what it leaves out when it lies off screen.
-#include "editor/editing/basic_model_viewer.h"
+#include "editor/editing/viewer/basic_model_viewer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "editor/editing/model_viewer_offset.h"
+#include "editor/editing/viewer/model_viewer_offset.h"
 #include "editor/model/mdl_group.h"
 #include "tests/editor/editing/recording_surface.h"
 #include "tests/editor/model/model_fixture.h"

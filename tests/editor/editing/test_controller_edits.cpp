@@ -3,7 +3,7 @@
 // optimisation and paste-from-file flows.
 #include <gmock/gmock.h>
 
-#include "editor/geometry/bold_maker_generator.h"
+#include "editor/geometry/bold/bold_maker_generator.h"
 #include "editor/model/mdl_font.h"
 #include "tests/editor/editing/controller_fixture.h"
 

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "editor/files/file_io.h"
-#include "editor/geometry/bold_maker_generator.h"
+#include "editor/geometry/bold/bold_maker_generator.h"
 #include "editor/model/mdl_lines.h"
 #include "editor/model/mdl_rect.h"
 #include "editor/settings/machine_models.h"

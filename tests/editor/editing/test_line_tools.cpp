@@ -1,7 +1,7 @@
 // The line tools driven by pixel positions: deleting and adding points
 // (continued while Shift is held, ended by letting go of Shift), cutting
 // and connecting lines at a click.
-#include "editor/editing/key_codes.h"
+#include "editor/editing/tools/key_codes.h"
 #include "tests/editor/editing/tools_fixture.h"
 
 namespace quillet::test {

@@ -1,6 +1,6 @@
 // Solid lines written into a pixel buffer: the pixels chosen, both ends
 // drawn, and the same pixels whatever part of the line a buffer shows.
-#include "editor/editing/raster_line.h"
+#include "editor/editing/viewer/raster_line.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The rulers' ticks: millimetres from the canvas centre, coarser below zoom
 // 100, and model units from the corner in the lower-left modes.
-#include "editor/editing/ruler_layout.h"
+#include "editor/editing/viewer/ruler_layout.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The scroll box's window onto the canvas: placement, the kept middle when
 // zooming, scrolling to a point and the rulers' origin.
-#include "editor/editing/scroll_view.h"
+#include "editor/editing/viewer/scroll_view.h"
 
 #include <gtest/gtest.h>
 

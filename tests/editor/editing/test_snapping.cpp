@@ -1,7 +1,7 @@
 // Grid and angle snapping of the tools' drags.
 #include <gtest/gtest.h>
 
-#include "editor/editing/snapping.h"
+#include "editor/editing/tools/snapping.h"
 
 namespace quillet::test {
 namespace {

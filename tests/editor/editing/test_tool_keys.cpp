@@ -1,7 +1,7 @@
 // The keys of the drawing area: arrow nudges, Delete from the pane and the
 // property panel's lists, and the Ctrl shortcuts, each only where its focus
 // rule allows.
-#include "editor/editing/key_codes.h"
+#include "editor/editing/tools/key_codes.h"
 #include "tests/editor/editing/tools_fixture.h"
 
 namespace quillet::test {

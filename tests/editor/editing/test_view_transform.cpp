@@ -1,5 +1,5 @@
 // The one mapping between model micrometres and pixels, with its canvas.
-#include "editor/editing/view_transform.h"
+#include "editor/editing/viewer/view_transform.h"
 
 #include <gtest/gtest.h>
 

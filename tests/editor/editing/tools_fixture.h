@@ -8,7 +8,7 @@
 #include <cmath>
 #include <memory>
 
-#include "editor/editing/editing_tools.h"
+#include "editor/editing/tools/editing_tools.h"
 #include "editor/model/mdl_arc.h"
 #include "editor/model/mdl_circle.h"
 #include "editor/model/mdl_lines.h"

@@ -8,8 +8,8 @@
 #include <tuple>
 #include <vector>
 
-#include "editor/geometry/bold_fault.h"
-#include "editor/geometry/bold_maker.h"
+#include "editor/geometry/bold/bold_fault.h"
+#include "editor/geometry/bold/bold_maker.h"
 #include "tests/editor/model/model_fixture.h"
 
 namespace quillet {

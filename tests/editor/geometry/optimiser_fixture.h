@@ -2,7 +2,7 @@
 // Builders of buffer entries for the optimiser tests.
 #include <vector>
 
-#include "editor/geometry/point_buffer.h"
+#include "editor/geometry/optimiser/point_buffer.h"
 
 namespace quillet::buffer_testing {
 

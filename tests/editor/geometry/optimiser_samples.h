@@ -9,8 +9,8 @@
 #include <ostream>
 #include <random>
 
-#include "editor/geometry/optimiser.h"
-#include "editor/geometry/point_buffer.h"
+#include "editor/geometry/optimiser/optimiser.h"
+#include "editor/geometry/optimiser/point_buffer.h"
 #include "editor/model/vec_point.h"
 
 namespace quillet::samples {

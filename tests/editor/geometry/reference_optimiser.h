@@ -13,10 +13,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "editor/geometry/optimiser.h"
-#include "editor/geometry/optimiser_distance.h"
-#include "editor/geometry/point_buffer.h"
-#include "editor/geometry/stroke_reorder_bold.h"
+#include "editor/geometry/optimiser/optimiser.h"
+#include "editor/geometry/optimiser/optimiser_distance.h"
+#include "editor/geometry/optimiser/point_buffer.h"
+#include "editor/geometry/optimiser/stroke_reorder_bold.h"
 
 namespace quillet::reference {
 

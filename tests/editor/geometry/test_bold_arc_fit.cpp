@@ -1,5 +1,5 @@
 // The least-squares arc test of spiral bold.
-#include "editor/geometry/bold_arc_fit.h"
+#include "editor/geometry/bold/bold_arc_fit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // BoldMaker behind the objects' bold seam: shapes and lines with bold on get
 // their marking strokes from it, and a fault goes to the reporter and fails
 // the rebuild.
-#include "editor/geometry/bold_maker_generator.h"
+#include "editor/geometry/bold/bold_maker_generator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The hatch fill end to end: a document of marking strokes, a click, and
 // the group of hatch segments (or the failure code) that comes back.
-#include "editor/geometry/hatch_fill.h"
+#include "editor/geometry/hatch/hatch_fill.h"
 
 #include <gtest/gtest.h>
 

@@ -5,11 +5,11 @@
 
 #include <vector>
 
-#include "editor/geometry/flood_fill.h"
-#include "editor/geometry/raster.h"
-#include "editor/geometry/raster_line.h"
-#include "editor/geometry/raster_strokes.h"
-#include "editor/geometry/raster_window.h"
+#include "editor/geometry/raster/flood_fill.h"
+#include "editor/geometry/raster/raster.h"
+#include "editor/geometry/raster/raster_line.h"
+#include "editor/geometry/raster/raster_strokes.h"
+#include "editor/geometry/raster/raster_window.h"
 
 namespace quillet {
 namespace {

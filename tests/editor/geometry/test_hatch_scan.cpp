@@ -7,8 +7,8 @@
 #include <tuple>
 #include <vector>
 
-#include "editor/geometry/bmp_to_line.h"
-#include "editor/geometry/hatch_direction.h"
+#include "editor/geometry/raster/bmp_to_line.h"
+#include "editor/geometry/hatch/hatch_direction.h"
 
 namespace quillet {
 namespace {

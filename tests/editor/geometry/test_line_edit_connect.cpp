@@ -1,5 +1,5 @@
 // Joining two polylines, and finding the line to join for the join tool.
-#include "editor/geometry/line_edit_connect.h"
+#include "editor/geometry/line_edit/line_edit_connect.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Splitting a polyline in two at the point nearest to the click.
-#include "editor/geometry/line_edit_cut.h"
+#include "editor/geometry/line_edit/line_edit_cut.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "editor/geometry/line_edit_points.h"
-#include "editor/geometry/line_edit_reverse.h"
+#include "editor/geometry/line_edit/line_edit_points.h"
+#include "editor/geometry/line_edit/line_edit_reverse.h"
 #include "editor/model/mdl_group.h"
 #include "tests/editor/model/shape_fixture.h"
 

@@ -1,6 +1,6 @@
 // Trimming a polyline's end at the nearest crossing with the other objects'
 // marking strokes.
-#include "editor/geometry/line_edit_trim.h"
+#include "editor/geometry/line_edit/line_edit_trim.h"
 
 #include <gtest/gtest.h>
 

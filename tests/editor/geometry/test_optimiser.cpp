@@ -1,4 +1,4 @@
-#include "editor/geometry/optimiser.h"
+#include "editor/geometry/optimiser/optimiser.h"
 
 #include <gtest/gtest.h>
 

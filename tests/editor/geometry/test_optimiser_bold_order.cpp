@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/geometry/optimiser.h"
-#include "editor/geometry/stroke_reorder_bold.h"
+#include "editor/geometry/optimiser/optimiser.h"
+#include "editor/geometry/optimiser/stroke_reorder_bold.h"
 #include "tests/editor/geometry/optimiser_fixture.h"
 #include "tests/editor/geometry/optimiser_samples.h"
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "editor/geometry/optimiser.h"
+#include "editor/geometry/optimiser/optimiser.h"
 #include "tests/editor/geometry/optimiser_samples.h"
 #include "tests/editor/geometry/reference_optimiser.h"
 

@@ -1,4 +1,4 @@
-#include "editor/geometry/point_buffer.h"
+#include "editor/geometry/optimiser/point_buffer.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "editor/editing/bold_fault_notice.h"
-#include "editor/geometry/bold_maker_generator.h"
+#include "editor/geometry/bold/bold_maker_generator.h"
 #include "editor/model/mdl_lines.h"
 #include "peer_process.h"
 

@@ -7,7 +7,7 @@
 #include <QMouseEvent>
 #include <functional>
 
-#include "editor/editing/view_transform.h"
+#include "editor/editing/viewer/view_transform.h"
 #include "editor/model/mdl_arc.h"
 #include "editor/model/mdl_circle.h"
 #include "editor/model/mdl_rect.h"
