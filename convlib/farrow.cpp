@@ -6,13 +6,13 @@
 #include <optional>
 #include <string>
 
-#include "convlib/bmp_file.h"
-#include "convlib/conv_status.h"
-#include "convlib/dxf_layer_list.h"
+#include "convlib/dxf/dxf_layer_list.h"
 #include "convlib/farrow3.h"
-#include "convlib/file_utils_w.h"
-#include "convlib/jpeg_picture.h"
 #include "convlib/maincnv.h"
+#include "convlib/picture/bmp_file.h"
+#include "convlib/picture/jpeg_picture.h"
+#include "convlib/strokes/conv_status.h"
+#include "convlib/strokes/file_utils_w.h"
 #include "platform/atomic_file.h"
 
 namespace farrow {

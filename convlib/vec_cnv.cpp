@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <fstream>
 
-#include "convlib/conv_status.h"
-#include "convlib/maincnv.h"
+#include "convlib/strokes/conv_status.h"
+#include "convlib/strokes/conversion.h"
 
 namespace farrow {
 namespace {
@@ -28,7 +28,7 @@ double GridScale(bool callersGrid, const TMcParam& param) {
 }  // namespace
 
 void TVecCnv::Convert(TMcResult& /*result*/) {
-  const TMainCnv& driver = CurrentMainCnv();
+  const TConversion& driver = CurrentConversion();
   if (!IsRegularFile(driver.SourcePath())) Unreadable();
   std::ifstream file(driver.SourcePath(), std::ios::binary | std::ios::ate);
   if (!file) Unreadable();

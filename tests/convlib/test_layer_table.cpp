@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "convlib/layer_table.h"
+#include "convlib/dxf/layer_table.h"
 
 namespace farrow::testing {
 namespace {

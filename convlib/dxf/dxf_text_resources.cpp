@@ -1,0 +1,36 @@
+#include "convlib/dxf/dxf_text_resources.h"
+
+#include "convlib/dxf/dxf_text_codes.h"
+#include "convlib/strokes/conversion.h"
+#include "convlib/strokes/file_utils_w.h"
+
+namespace farrow {
+
+const TFontFile* TTextResources::OpenFonts() {
+  SelectTextLocale(param_.fontLocale);
+  if (!fonts_) {
+    fonts_.emplace(std::array<std::string_view, 3>{PathField(param_.strFontPath, sizeof param_.strFontPath),
+                                                   PathField(param_.jis1FontPath, sizeof param_.jis1FontPath),
+                                                   PathField(param_.jis2FontPath, sizeof param_.jis2FontPath)});
+  }
+  if (fonts_->LoadStatus() != 0) driver_.StoreWarning(fonts_->LoadStatus());
+  return fonts_->AnyLoaded() ? &*fonts_ : nullptr;
+}
+
+const TTableStyle* TTextResources::Style(std::string_view name) {
+  const TTableStyle* style = tables_.FindStyle(name);
+  if (style == nullptr) driver_.StoreWarning(FARROW3_STATUS_DXF_STYLE_MISSING);
+  return style;
+}
+
+void TTextResources::DrawCode(const TFontFile& fonts, uint16_t code, const TGlyphCell& cell, const TTextFrame& frame,
+                              TVectMg& points) {
+  if (code == kFullWidthSpace) return;
+  if (!fonts.FindGlyph(code, glyph_)) {
+    driver_.StoreWarning(FARROW3_STATUS_DXF_CHARACTER_MISSING);
+    return;
+  }
+  DrawGlyph(glyph_, cell, frame, points);
+}
+
+}  // namespace farrow
