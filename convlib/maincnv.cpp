@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include "convlib/converter_factory.h"
 #include "convlib/strokes/conv_status.h"
@@ -18,7 +19,6 @@ namespace farrow {
 namespace {
 
 constexpr int32_t kNoDxfVersion = 5;
-constexpr int kImageModeOutline = 1;
 
 TMcVect g_outputPoints[FARROW3_MAX_POINTS];
 
@@ -61,13 +61,14 @@ void PlacePoints(const TPlacement& placement, const std::vector<TVect>& points, 
 
 TMcVect* OutputPoints() { return g_outputPoints; }
 
-TMainCnv::TMainCnv(const TMcParam& param, bool extended) : conversion_(param, extended) {}
+TMainCnv::TMainCnv(TConvOptions options, bool extended) : conversion_(std::move(options), extended) {}
 
 void TMainCnv::CheckSizeRequest() const {
-  const bool fine = conversion_.Param().ratioType == FARROW3_RATIO_FREE      ? conversion_.Param().sizeX != 0 && conversion_.Param().sizeY != 0
-                    : conversion_.Param().ratioType == FARROW3_RATIO_BY_WIDTH  ? conversion_.Param().sizeX != 0
-                    : conversion_.Param().ratioType == FARROW3_RATIO_BY_HEIGHT ? conversion_.Param().sizeY != 0
-                                                                  : true;
+  const TConvOptions& options = Options();
+  const bool fine = options.ratio == RatioType::Free       ? options.sizeX != 0 && options.sizeY != 0
+                    : options.ratio == RatioType::ByWidth  ? options.sizeX != 0
+                    : options.ratio == RatioType::ByHeight ? options.sizeY != 0
+                                                           : true;
   if (!fine) RaiseStatus(FARROW3_STATUS_NOTHING);
 }
 
@@ -78,27 +79,29 @@ void TMainCnv::ConvertSource(TMcResult& result) {
 }
 
 bool TMainCnv::Joining() const {
-  return (conversion_.Type() == FileType::Dxf && conversion_.Param().joinDxf != 0) || (conversion_.Type() == FileType::Hpgl && conversion_.Param().joinHpgl != 0);
+  const FileType type = conversion_.Type();
+  return (type == FileType::Dxf && Options().joinDxf) || (type == FileType::Hpgl && Options().joinHpgl);
 }
 
 // Pictures bring their own scan order; only traced outlines are ordered
 // by nearest neighbour.
 bool TMainCnv::OrderingRuns() const {
+  const TConvOptions& options = Options();
   const bool picture = conversion_.Type() == FileType::Bmp || conversion_.Type() == FileType::Jpeg;
-  if (picture && conversion_.Param().orderType == FARROW3_ORDER_NEAREST && conversion_.Param().imageMode != kImageModeOutline) return false;
-  return conversion_.Param().orderType != FARROW3_ORDER_FILE || Joining();
+  if (picture && options.order.type == OrderType::Nearest && options.imageMode != ImageMode::Outlines) return false;
+  return options.order.requested || Joining();
 }
 
 std::size_t TMainCnv::PostProcess(std::size_t count) const {
   count = ValidateStrokes(g_outputPoints, count);
-  if (OrderingRuns()) count = OrderAndJoinStrokes(g_outputPoints, count, OrderTypeFrom(conversion_.Param().orderType), Joining());
+  if (OrderingRuns()) count = OrderAndJoinStrokes(g_outputPoints, count, Options().order.type, Joining());
   ClearKindBits(g_outputPoints, count);
   count = RemoveRepeatedPoints(g_outputPoints, count);
   return ValidateStrokes(g_outputPoints, count);
 }
 
 void TMainCnv::CheckField(std::size_t count) {
-  const int32_t half = conversion_.Param().areaPixel / 2;
+  const int32_t half = Options().areaPixel / 2;
   for (std::size_t i = 0; i < count; ++i) {
     if (std::abs(int32_t{g_outputPoints[i].x}) > half || std::abs(int32_t{g_outputPoints[i].y}) > half) {
       conversion_.StoreWarning(FARROW3_STATUS_OUTSIDE_FIELD);
@@ -110,13 +113,13 @@ void TMainCnv::CheckField(std::size_t count) {
 int32_t TMainCnv::Run(TMcResult& result, TMcExtVect* extPoints, int32_t* extCount) {
   const TCurrentConversion current(conversion_);
   const TVectMg& points = conversion_.Points();
-  InitResult(result, conversion_.Param().workSize);
+  InitResult(result, Options().workSize);
   if (!IsFile(conversion_.SourcePath())) RaiseStatus(FARROW3_STATUS_NOT_FOUND);
   CheckSizeRequest();
   ConvertSource(result);
   if (points.Empty()) RaiseStatus(FARROW3_STATUS_NOTHING);
 
-  const TPlacement placement(points.Points(), conversion_.Param(), result);
+  const TPlacement placement(points.Points(), Options(), result);
   PlacePoints(placement, points.Points(), conversion_.Extended() ? extPoints : nullptr);
 
   if (conversion_.Extended()) {

@@ -14,12 +14,12 @@ namespace farrow {
 class TMainCnv {
  public:
   // `extended`: the caller asked for 32-bit points as well.
-  TMainCnv(const TMcParam& param, bool extended);
+  TMainCnv(TConvOptions options, bool extended);
 
-  // Makes the conversion current and converts into
-  // `result` (and `extPoints`, FARROW3_MAX_POINTS entries, when extended).
-  // Returns the status word; a failure raises its status (TConvError) with
-  // the result filled as far as the conversion came.
+  // Makes the conversion current and converts into `result` (and
+  // `extPoints`, FARROW3_MAX_POINTS entries, when extended). Returns the
+  // status word; a failure raises its status (TConvError) with the result
+  // filled as far as the conversion came.
   int32_t Run(TMcResult& result, TMcExtVect* extPoints, int32_t* extCount);
 
  private:
@@ -29,6 +29,7 @@ class TMainCnv {
   bool Joining() const;
   std::size_t PostProcess(std::size_t count) const;
   void CheckField(std::size_t count);
+  const TConvOptions& Options() const { return conversion_.Options(); }
 
   TConversion conversion_;
 };

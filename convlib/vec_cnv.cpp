@@ -20,7 +20,7 @@ int16_t ReadInt16(const unsigned char* bytes) { return static_cast<int16_t>(byte
 [[noreturn]] void Unreadable() { RaiseStatus(FARROW3_STATUS_UNREADABLE); }
 
 // Millimetres per count of the file's grid.
-double GridScale(bool callersGrid, const TMcParam& param) {
+double GridScale(bool callersGrid, const TConvOptions& param) {
   if (callersGrid) return static_cast<double>(param.workSize) / param.areaPixel / 1000.0;
   return param.workSize / 1000.0 / TVecCnv::kFixedGridCounts;
 }
@@ -40,7 +40,7 @@ void TVecCnv::Convert(TMcResult& /*result*/) {
   const int64_t count = ReadInt32(&header[kCountOffset]);
   if (count < 0 || size != kHeaderSize + kRecordSize * count) Unreadable();
 
-  const double scale = GridScale(header[kGridOffset] != 0, driver.Param());
+  const double scale = GridScale(header[kGridOffset] != 0, driver.Options());
   TVectMg& points = CurrentVectMg();
   // Records are read in blocks; the point list refuses the point past its
   // limit, so a huge count costs no memory.

@@ -34,15 +34,14 @@ void WidenFlatSide(double& size, double& low, double& high, double spot) {
 
 }  // namespace
 
-TDxfDrawing::TDxfDrawing(const TMcParam& param, bool extended, const TEntitySelector& selector,
+TDxfDrawing::TDxfDrawing(const TConvOptions& options, bool extended, const TEntitySelector& selector,
                          const TBlocksSec& blocks, TTextResources& text, TVectMg& output)
-    : param_(param), selector_(selector), blocks_(blocks), output_(output) {
-  context_.curves = TCurveRule{param.spotSize / 1000.0, extended};
-  context_.clipHalfSide = param.workSize / 2000.0;
+    : options_(options), selector_(selector), blocks_(blocks), output_(output) {
+  context_.curves = TCurveRule{options.spotSize / 1000.0, extended};
+  context_.clipHalfSide = options.workSize / 2000.0;
   context_.blocks = this;
   context_.budget = &budget_;
-  // Only 1 asks for vertical fill lines.
-  context_.fill = {param.fillPitch / 1000.0, param.fillAxis == 1 ? TFillAxis::Vertical : TFillAxis::Horizontal};
+  context_.fill = {options.fillPitch / 1000.0, options.fillAxis};
   context_.text = &text;
 }
 
@@ -109,11 +108,11 @@ bool TDxfDrawing::OutputScale(TOutputScale& scale) {
   const double spot = context_.curves.spot;
   WidenFlatSide(width, extents_.minX, extents_.maxX, spot);
   WidenFlatSide(height, extents_.minY, extents_.maxY, spot);
-  switch (param_.ratioType) {
-    case FARROW3_RATIO_FREE: scale = {param_.sizeY / 1000.0 / height, param_.sizeX / 1000.0 / width}; break;
-    case FARROW3_RATIO_BY_WIDTH: scale.sx = scale.sy = param_.sizeX / 1000.0 / width; break;
-    case FARROW3_RATIO_BY_HEIGHT: scale.sx = scale.sy = param_.sizeY / 1000.0 / height; break;
-    default: scale = {1.0, 1.0}; break;
+  switch (options_.ratio) {
+    case RatioType::Free: scale = {options_.sizeY / 1000.0 / height, options_.sizeX / 1000.0 / width}; break;
+    case RatioType::ByWidth: scale.sx = scale.sy = options_.sizeX / 1000.0 / width; break;
+    case RatioType::ByHeight: scale.sx = scale.sy = options_.sizeY / 1000.0 / height; break;
+    case RatioType::Kept: scale = {1.0, 1.0}; break;
   }
   return true;
 }

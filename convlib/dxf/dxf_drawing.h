@@ -17,6 +17,7 @@
 #include "convlib/dxf/dxf_entity_insert.h"
 #include "convlib/dxf/dxf_extents.h"
 #include "convlib/dxf/dxf_selection.h"
+#include "convlib/strokes/conv_options.h"
 
 namespace farrow {
 
@@ -30,7 +31,7 @@ class TDxfDrawing : public TBlockReferences {
   static constexpr uint64_t kWorkBudget = uint64_t{1} << 24;
 
   // `text` gives TEXT and MTEXT their styles, stroke fonts and warnings.
-  TDxfDrawing(const TMcParam& param, bool extended, const TEntitySelector& selector, const TBlocksSec& blocks,
+  TDxfDrawing(const TConvOptions& options, bool extended, const TEntitySelector& selector, const TBlocksSec& blocks,
               TTextResources& text, TVectMg& output);
 
   // Runs the three passes over the drawing's entity list.
@@ -77,7 +78,7 @@ class TDxfDrawing : public TBlockReferences {
   TInertBlock InertKey(std::size_t block, std::string_view layer) const;
   bool DrawCopy(const TBlock& block, const TInertBlock& key);
 
-  const TMcParam& param_;
+  const TConvOptions& options_;
   const TEntitySelector& selector_;
   const TBlocksSec& blocks_;
   TVectMg& output_;

@@ -1,13 +1,8 @@
 #pragma once
 // Fill lines of areas as the caller asks for them.
-#include <cstdint>
+#include "convlib/strokes/conv_options.h"
 
 namespace farrow {
-
-enum class TFillAxis : uint8_t {
-  Horizontal,  // lines along X, stepped along Y
-  Vertical,    // lines along Y, stepped along X
-};
 
 struct TFillRule {
   double pitch = 0;  // mm on the output

@@ -1,17 +1,18 @@
 #include "convlib/dxf/dxf_text_resources.h"
 
+#include <array>
+#include <string>
+
 #include "convlib/dxf/dxf_text_codes.h"
 #include "convlib/strokes/conversion.h"
-#include "convlib/strokes/file_utils_w.h"
 
 namespace farrow {
 
 const TFontFile* TTextResources::OpenFonts() {
-  SelectTextLocale(param_.fontLocale);
+  SelectTextLocale(options_.textLocale);
   if (!fonts_) {
-    fonts_.emplace(std::array<std::string_view, 3>{PathField(param_.strFontPath, sizeof param_.strFontPath),
-                                                   PathField(param_.jis1FontPath, sizeof param_.jis1FontPath),
-                                                   PathField(param_.jis2FontPath, sizeof param_.jis2FontPath)});
+    const std::array<std::string, 3>& paths = options_.fontPaths;
+    fonts_.emplace(std::array<std::string_view, 3>{paths[0], paths[1], paths[2]});
   }
   if (fonts_->LoadStatus() != 0) driver_.StoreWarning(fonts_->LoadStatus());
   return fonts_->AnyLoaded() ? &*fonts_ : nullptr;

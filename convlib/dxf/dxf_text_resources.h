@@ -8,6 +8,7 @@
 
 #include "convlib/dxf/dxf_glyph_drawing.h"
 #include "convlib/dxf/tablessec.h"
+#include "convlib/strokes/conv_options.h"
 #include "convlib/strokes/text_code_page.h"
 
 namespace farrow {
@@ -16,8 +17,8 @@ class TConversion;
 
 class TTextResources {
  public:
-  TTextResources(const TMcParam& param, const TTablesSec& tables, TConversion& driver)
-      : param_(param), tables_(tables), driver_(driver) {}
+  TTextResources(const TConvOptions& options, const TTablesSec& tables, TConversion& driver)
+      : options_(options), tables_(tables), driver_(driver) {}
 
   // The stroke fonts for one text drawing, which also selects the
   // process-wide text code page of the caller's locale. The fonts are read
@@ -35,7 +36,7 @@ class TTextResources {
                 TVectMg& points);
 
  private:
-  const TMcParam& param_;
+  const TConvOptions& options_;
   const TTablesSec& tables_;
   TConversion& driver_;
   std::optional<TFontFile> fonts_;

@@ -74,10 +74,10 @@ void TDxfCnv::Convert(TMcResult& result) {
   TDxfSections sections;
   sections.Read(list);
 
-  const TMcParam& param = driver.Param();
-  const TEntitySelector selector(sections.header, sections.tables, param.layerNames, driver);
-  TTextResources textResources(param, sections.tables, driver);
-  TDxfDrawing drawing(param, driver.Extended(), selector, sections.blocks, textResources, CurrentVectMg());
+  const TConvOptions& options = driver.Options();
+  const TEntitySelector selector(sections.header, sections.tables, options.layerNames, driver);
+  TTextResources textResources(options, sections.tables, driver);
+  TDxfDrawing drawing(options, driver.Extended(), selector, sections.blocks, textResources, CurrentVectMg());
   drawing.Draw(sections.entities.Entities());
 
   result.dxfVersion = static_cast<int32_t>(sections.header.Version());

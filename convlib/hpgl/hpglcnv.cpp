@@ -9,7 +9,7 @@ namespace farrow {
 void THpglCnv::Convert(TMcResult& /*result*/) {
   const TConversion& driver = CurrentConversion();
   const TSourceBytes program = ReadSourceFile(driver.SourcePath(), THpglCnv::kMaxFileBytes);
-  THpgl hpgl(program.View(), driver.Param().workSize, CurrentVectMg());
+  THpgl hpgl(program.View(), driver.Options().workSize, CurrentVectMg());
   while (hpgl.Step()) {
   }
   hpgl.Finish();

@@ -18,8 +18,6 @@
 namespace farrow {
 namespace {
 
-enum : int32_t { kScanLines = 0, kOutlines = 1, kOrderedDither = 2, kDiffusionDither = 3 };
-
 constexpr double kMillimetresPerInch = 25.4;
 // What counts as content before dithering: anything but near-white, or
 // (inverted) everything.
@@ -44,15 +42,16 @@ struct TOutputRatio {
 };
 
 // The driver has checked that the sizes used here are not zero.
-TOutputRatio OutputRatio(const TMcParam& param, double width, double height) {
-  auto byWidth = [&] { return width / (param.sizeX / 1000.0); };
-  auto byHeight = [&] { return height / (param.sizeY / 1000.0); };
-  switch (param.ratioType) {
-    case FARROW3_RATIO_FREE: return {byWidth(), byHeight()};
-    case FARROW3_RATIO_BY_WIDTH: return {byWidth(), byWidth()};
-    case FARROW3_RATIO_BY_HEIGHT: return {byHeight(), byHeight()};
-    default: return {};
+TOutputRatio OutputRatio(const TConvOptions& options, double width, double height) {
+  auto byWidth = [&] { return width / (options.sizeX / 1000.0); };
+  auto byHeight = [&] { return height / (options.sizeY / 1000.0); };
+  switch (options.ratio) {
+    case RatioType::Free: return {byWidth(), byHeight()};
+    case RatioType::ByWidth: return {byWidth(), byWidth()};
+    case RatioType::ByHeight: return {byHeight(), byHeight()};
+    case RatioType::Kept: break;
   }
+  return {};
 }
 
 // Pixels of `pixel` millimetres across `length` millimetres, rounded (ties
@@ -69,11 +68,12 @@ uint32_t WorkingPixels(double length, double pixel) {
 
 class TPictureStrokes {
  public:
-  TPictureStrokes(const TMcParam& param, double pixelSize) : param_(param), pixel_(pixelSize) {}
+  TPictureStrokes(const TConvOptions& options, double pixelSize) : options_(options), pixel_(pixelSize) {}
 
   void AddOutlines(const TPicture& picture, TVectMg& points) const {
-    const std::size_t limit = param_.traceOption != 0 ? TImgCnv::kMaxTracedPoints : TVectMg::kMaxPoints;
-    const std::vector<TContour> contours = OutlineContours(picture, param_.threshold, param_.traceOption != 0, limit);
+    const bool simplify = options_.simplifyOutlines;
+    const std::size_t limit = simplify ? TImgCnv::kMaxTracedPoints : TVectMg::kMaxPoints;
+    const std::vector<TContour> contours = OutlineContours(picture, options_.threshold, simplify, limit);
     for (const TContour& contour : contours) {
       for (std::size_t k = 0; k < contour.size(); ++k) {
         const int16_t attribute = k == 0 ? FARROW3_ATTR_FIRST : k + 1 == contour.size() ? FARROW3_ATTR_LAST
@@ -84,10 +84,10 @@ class TPictureStrokes {
   }
 
   void AddScanLines(TPicture picture, TVectMg& points) const {
-    const int32_t mode = param_.imageMode;
-    const bool invert = param_.invert != 0;
-    const TMarkTest content = mode == kScanLines ? TMarkTest{param_.threshold, invert}
-                                                 : TMarkTest{invert ? 0 : kDitherContentLevel, invert};
+    const ImageMode mode = options_.imageMode;
+    const bool invert = options_.invert;
+    const TMarkTest content = mode == ImageMode::ScanLines ? TMarkTest{options_.threshold, invert}
+                                                            : TMarkTest{invert ? 0 : kDitherContentLevel, invert};
     TPictureExtent extent{picture.width, picture.height};
     if (!(invert && content.level == 0)) {
       extent = MarkedExtent(picture, content);
@@ -99,9 +99,9 @@ class TPictureStrokes {
     if (uint64_t{columns} * rows > TPicture::kMaxPixels) RaiseStatus(FARROW3_STATUS_OUT_OF_RANGE);
     if (columns != picture.width || rows != picture.height) picture = StretchGrey(picture, columns, rows);
 
-    if (mode == kOrderedDither) OrderedDither(picture);
-    if (mode == kDiffusionDither) ErrorDiffusionDither(picture);
-    const TMarkTest marking{mode == kScanLines ? param_.threshold : kDitheredThreshold, invert};
+    if (mode == ImageMode::OrderedDither) OrderedDither(picture);
+    if (mode == ImageMode::DiffusionDither) ErrorDiffusionDither(picture);
+    const TMarkTest marking{mode == ImageMode::ScanLines ? options_.threshold : kDitheredThreshold, invert};
     farrow::AddScanLines(picture, marking, layout, points);
   }
 
@@ -109,14 +109,14 @@ class TPictureStrokes {
   // Along the scan direction the picture keeps its resolution in mode 0;
   // across it, and both ways when dithering, the pitch rules.
   TScanLayout Layout(const TPictureExtent& content) const {
-    const TOutputRatio ratio = OutputRatio(param_, content.width * pixel_, content.height * pixel_);
-    const double pitch = param_.linePitch / 1000.0;
+    const TOutputRatio ratio = OutputRatio(options_, content.width * pixel_, content.height * pixel_);
+    const double pitch = options_.linePitch / 1000.0;
     TScanLayout layout;
-    layout.alongColumns = param_.scanDirection != 0;
-    layout.alternate = param_.orderType == FARROW3_ORDER_NEAREST;
+    layout.alongColumns = options_.scanDirection == ScanDirection::Columns;
+    layout.alternate = options_.order.type == OrderType::Nearest;
     layout.pixelWidth = pitch * ratio.x;
     layout.pixelHeight = pitch * ratio.y;
-    if (param_.imageMode == kScanLines) {
+    if (options_.imageMode == ImageMode::ScanLines) {
       if (layout.alongColumns) {
         layout.pixelHeight = pixel_;
       } else {
@@ -126,7 +126,7 @@ class TPictureStrokes {
     return layout;
   }
 
-  const TMcParam& param_;
+  const TConvOptions& options_;
   const double pixel_;
 };
 
@@ -134,16 +134,16 @@ class TPictureStrokes {
 
 void TImgCnv::Convert(TMcResult& /*result*/) {
   const TConversion& driver = CurrentConversion();
-  const TMcParam& param = driver.Param();
+  const TConvOptions& options = driver.Options();
   TPicture picture = LoadGreyPicture(driver);
-  if (param.imageDpi <= 0) RaiseStatus(FARROW3_STATUS_NOTHING);
-  const TPictureStrokes strokes(param, kMillimetresPerInch / param.imageDpi);
-  switch (param.imageMode) {
-    case kOutlines: strokes.AddOutlines(picture, CurrentVectMg()); break;
-    case kScanLines:
-    case kOrderedDither:
-    case kDiffusionDither: strokes.AddScanLines(std::move(picture), CurrentVectMg()); break;
-    default: break;  // no other mode converts anything
+  if (options.imageDpi <= 0) RaiseStatus(FARROW3_STATUS_NOTHING);
+  const TPictureStrokes strokes(options, kMillimetresPerInch / options.imageDpi);
+  switch (options.imageMode) {
+    case ImageMode::Outlines: strokes.AddOutlines(picture, CurrentVectMg()); break;
+    case ImageMode::ScanLines:
+    case ImageMode::OrderedDither:
+    case ImageMode::DiffusionDither: strokes.AddScanLines(std::move(picture), CurrentVectMg()); break;
+    case ImageMode::None: break;  // no other mode converts anything
   }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The picture converter of BMP and JPEG files. A picture becomes strokes in
-// one of four modes (TMcParam.imageMode):
+// one of four modes (ImageMode, from TMcParam.imageMode):
 //  0  scan lines: every run of dark pixels along a row (or a column) of a
 //     working picture at the scan-line pitch is one stroke;
 //  1  outline tracing: the borders of the dark regions become closed

@@ -1,5 +1,7 @@
 #include "convlib/strokes/conversion.h"
 
+#include <utility>
+
 namespace farrow {
 namespace {
 
@@ -7,11 +9,11 @@ TConversion* g_currentConversion = nullptr;
 
 }  // namespace
 
-TConversion::TConversion(const TMcParam& param, bool extended) : param_(param), extended_(extended) {
-  const std::string_view path = PathField(param.path, sizeof param.path);
-  sourcePath_ = ResolvePath(path);
-  type_ = FileTypeOf(path);
-}
+TConversion::TConversion(TConvOptions options, bool extended)
+    : options_(std::move(options)),
+      extended_(extended),
+      sourcePath_(ResolvePath(options_.path)),
+      type_(FileTypeOf(options_.path)) {}
 
 void TConversion::StoreWarning(int32_t status) {
   if (status_ == 0) status_ = status;

@@ -1,5 +1,5 @@
 #pragma once
-// The running conversion as a converter sees it: the caller's parameters,
+// The running conversion as a converter sees it: the caller's options,
 // the resolved source file, the point list the converter appends to and the
 // status word its warnings go to. The driver makes one per call of
 // MultiConvertExt.
@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "convlib/farrow3.h"
+#include "convlib/strokes/conv_options.h"
 #include "convlib/strokes/file_utils_w.h"
 #include "convlib/strokes/vect_mg.h"
 
@@ -19,11 +19,11 @@ namespace farrow {
 class TConversion {
  public:
   // `extended`: the caller asked for 32-bit points as well.
-  TConversion(const TMcParam& param, bool extended);
+  TConversion(TConvOptions options, bool extended);
   TConversion(const TConversion&) = delete;
   TConversion& operator=(const TConversion&) = delete;
 
-  const TMcParam& Param() const { return param_; }
+  const TConvOptions& Options() const { return options_; }
   const std::filesystem::path& SourcePath() const { return sourcePath_; }
   FileType Type() const { return type_; }
   bool Extended() const { return extended_; }
@@ -36,7 +36,7 @@ class TConversion {
   void StoreWarning(int32_t status);
 
  private:
-  const TMcParam& param_;
+  const TConvOptions options_;
   bool extended_;
   std::filesystem::path sourcePath_;
   FileType type_;

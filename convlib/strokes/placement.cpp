@@ -44,56 +44,56 @@ int32_t OutputSize(double micrometres) {
 
 }  // namespace
 
-TPlacement::TPlacement(const std::vector<TVect>& points, const TMcParam& param, TMcResult& result) {
+TPlacement::TPlacement(const std::vector<TVect>& points, const TConvOptions& options, TMcResult& result) {
   TExtents extents = Measure(points);
   double width = RoundToThousandth(extents.maxX - extents.minX);
   double height = RoundToThousandth(extents.maxY - extents.minY);
   if (width == 0.0 && height == 0.0) RaiseStatus(FARROW3_STATUS_NOTHING);
-  WidenFlatSide(width, extents.minX, extents.maxX, param.spotSize / 1000.0);
-  WidenFlatSide(height, extents.minY, extents.maxY, param.spotSize / 1000.0);
+  WidenFlatSide(width, extents.minX, extents.maxX, options.spotSize / 1000.0);
+  WidenFlatSide(height, extents.minY, extents.maxY, options.spotSize / 1000.0);
 
   double outputWidth = width * 1000.0, outputHeight = height * 1000.0;
-  switch (param.ratioType) {
-    case FARROW3_RATIO_FREE:
-      scaleX_ = param.sizeX / 1000.0 / width;
-      scaleY_ = param.sizeY / 1000.0 / height;
-      outputWidth = param.sizeX;
-      outputHeight = param.sizeY;
+  switch (options.ratio) {
+    case RatioType::Free:
+      scaleX_ = options.sizeX / 1000.0 / width;
+      scaleY_ = options.sizeY / 1000.0 / height;
+      outputWidth = options.sizeX;
+      outputHeight = options.sizeY;
       break;
-    case FARROW3_RATIO_BY_WIDTH:
-      scaleX_ = scaleY_ = param.sizeX / 1000.0 / width;
-      outputWidth = param.sizeX;
+    case RatioType::ByWidth:
+      scaleX_ = scaleY_ = options.sizeX / 1000.0 / width;
+      outputWidth = options.sizeX;
       outputHeight = scaleX_ * height * 1000.0;
       break;
-    case FARROW3_RATIO_BY_HEIGHT:
-      scaleX_ = scaleY_ = param.sizeY / 1000.0 / height;
+    case RatioType::ByHeight:
+      scaleX_ = scaleY_ = options.sizeY / 1000.0 / height;
       outputWidth = scaleY_ * width * 1000.0;
-      outputHeight = param.sizeY;
+      outputHeight = options.sizeY;
       break;
-    default:
+    case RatioType::Kept:
       break;
   }
   result.sizeX = OutputSize(outputWidth);
   result.sizeY = OutputSize(outputHeight);
   if (result.sizeX == 0 || result.sizeY == 0) RaiseStatus(FARROW3_STATUS_NOTHING);
 
-  switch (param.originType) {
-    case FARROW3_ORIGIN_CENTRE:
+  switch (options.origin) {
+    case OriginType::Centre:
       originX_ = (extents.minX + extents.maxX) / 2;
       originY_ = (extents.minY + extents.maxY) / 2;
       break;
-    case FARROW3_ORIGIN_MIN_X_MIN_Y: originX_ = extents.minX, originY_ = extents.minY; break;
-    case FARROW3_ORIGIN_MAX_X_MIN_Y: originX_ = extents.maxX, originY_ = extents.minY; break;
-    case FARROW3_ORIGIN_MIN_X_MAX_Y: originX_ = extents.minX, originY_ = extents.maxY; break;
-    case FARROW3_ORIGIN_MAX_X_MAX_Y: originX_ = extents.maxX, originY_ = extents.maxY; break;
-    default: break;
+    case OriginType::MinXMinY: originX_ = extents.minX, originY_ = extents.minY; break;
+    case OriginType::MaxXMinY: originX_ = extents.maxX, originY_ = extents.minY; break;
+    case OriginType::MinXMaxY: originX_ = extents.minX, originY_ = extents.maxY; break;
+    case OriginType::MaxXMaxY: originX_ = extents.maxX, originY_ = extents.maxY; break;
+    case OriginType::Drawing: break;
   }
-  const double radians = param.rotation / 100.0 * std::numbers::pi / 180.0;
+  const double radians = options.rotation / 100.0 * std::numbers::pi / 180.0;
   cos_ = std::cos(radians);
   sin_ = std::sin(radians);
-  offsetX_ = param.offsetX / 1000.0;
-  offsetY_ = param.offsetY / 1000.0;
-  countsPerMillimetre_ = static_cast<double>(param.areaPixel) / param.workSize * 1000.0;
+  offsetX_ = options.offsetX / 1000.0;
+  offsetY_ = options.offsetY / 1000.0;
+  countsPerMillimetre_ = static_cast<double>(options.areaPixel) / options.workSize * 1000.0;
 }
 
 double TPlacement::ToCount(double millimetres) const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "convlib/farrow3.h"
+#include "convlib/strokes/conv_options.h"
 #include "convlib/strokes/vect_mg.h"
 
 namespace farrow {
@@ -14,7 +15,7 @@ class TPlacement {
   // Measures `points` (not empty) and sets result.sizeX / sizeY. Raises
   // FARROW3_STATUS_NOTHING for zero extents or a zero output size and
   // FARROW3_STATUS_OUT_OF_RANGE for an output size beyond 32 bits.
-  TPlacement(const std::vector<TVect>& points, const TMcParam& param, TMcResult& result);
+  TPlacement(const std::vector<TVect>& points, const TConvOptions& options, TMcResult& result);
 
   struct TCounts {
     double x;

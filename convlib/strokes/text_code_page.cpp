@@ -9,8 +9,8 @@ TextLocale g_textLocale = TextLocale::SimplifiedChinese;
 
 TextLocale CurrentTextLocale() { return g_textLocale; }
 
-void SelectTextLocale(int32_t fontLocale) {
-  g_textLocale = fontLocale != 0 ? TextLocale::Japanese : TextLocale::SimplifiedChinese;
+void SelectTextLocale(TextLocale locale) {
+  g_textLocale = locale;
 }
 
 bool IsLeadByte(unsigned char byte, TextLocale locale) {

@@ -13,8 +13,7 @@ enum class TextLocale : int32_t {
 
 TextLocale CurrentTextLocale();
 
-// Non-zero `fontLocale` selects the Japanese rule, zero Simplified Chinese.
-void SelectTextLocale(int32_t fontLocale);
+void SelectTextLocale(TextLocale locale);
 
 bool IsLeadByte(unsigned char byte, TextLocale locale);
 
