@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "convlib/stroke_order.h"
+#include "convlib/strokes/stroke_order.h"
 #include "tests/convlib/reference_stroke_order.h"
 
 namespace farrow {

@@ -1,8 +1,8 @@
-#include "convlib/converter.h"
+#include "convlib/converter_factory.h"
 
-#include "convlib/dxfcnv.h"
-#include "convlib/hpglcnv.h"
-#include "convlib/imgcnv.h"
+#include "convlib/dxf/dxfcnv.h"
+#include "convlib/hpgl/hpglcnv.h"
+#include "convlib/picture/imgcnv.h"
 #include "convlib/vec_cnv.h"
 
 namespace farrow {

@@ -6,13 +6,14 @@
 #include <optional>
 #include <string>
 
-#include "convlib/bmp_file.h"
-#include "convlib/conv_status.h"
-#include "convlib/dxf_layer_list.h"
+#include "convlib/dxf/dxf_layer_list.h"
 #include "convlib/farrow3.h"
-#include "convlib/file_utils_w.h"
-#include "convlib/jpeg_picture.h"
 #include "convlib/maincnv.h"
+#include "convlib/param_options.h"
+#include "convlib/picture/bmp_file.h"
+#include "convlib/picture/jpeg_picture.h"
+#include "convlib/strokes/conv_status.h"
+#include "convlib/strokes/file_utils_w.h"
 #include "platform/atomic_file.h"
 
 namespace farrow {
@@ -25,7 +26,7 @@ constexpr std::size_t kMaxDxfBytes = std::size_t{512} * 1024 * 1024;
 int32_t Convert(const TMcParam* param, TMcResult* result, TMcExtVect* extPoints, int32_t* extCount) {
   if (param == nullptr || result == nullptr) return FARROW3_STATUS_INTERNAL_FAILURE;
   try {
-    TMainCnv driver(*param, extPoints != nullptr);
+    TMainCnv driver(OptionsFromParam(*param), extPoints != nullptr);
     return driver.Run(*result, extPoints, extCount);
   } catch (const TConvError& error) {
     return error.status;

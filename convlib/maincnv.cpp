@@ -4,40 +4,23 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <utility>
 
-#include "convlib/conv_status.h"
-#include "convlib/converter.h"
-#include "convlib/placement.h"
-#include "convlib/repeated_points.h"
-#include "convlib/rounding.h"
-#include "convlib/stroke_attribute.h"
-#include "convlib/stroke_order.h"
-#include "convlib/stroke_validation.h"
+#include "convlib/converter_factory.h"
+#include "convlib/strokes/conv_status.h"
+#include "convlib/strokes/placement.h"
+#include "convlib/strokes/repeated_points.h"
+#include "convlib/strokes/rounding.h"
+#include "convlib/strokes/stroke_attribute.h"
+#include "convlib/strokes/stroke_order.h"
+#include "convlib/strokes/stroke_validation.h"
 
 namespace farrow {
 namespace {
 
 constexpr int32_t kNoDxfVersion = 5;
-constexpr int kImageModeOutline = 1;
 
-TMainCnv* g_currentMainCnv = nullptr;
-TVectMg* g_currentVectMg = nullptr;
 TMcVect g_outputPoints[FARROW3_MAX_POINTS];
-
-// Makes a driver and its point list current for the length of a conversion.
-class TCurrentScope {
- public:
-  TCurrentScope(TMainCnv& driver, TVectMg& points) {
-    g_currentMainCnv = &driver;
-    g_currentVectMg = &points;
-  }
-  ~TCurrentScope() {
-    g_currentMainCnv = nullptr;
-    g_currentVectMg = nullptr;
-  }
-  TCurrentScope(const TCurrentScope&) = delete;
-  TCurrentScope& operator=(const TCurrentScope&) = delete;
-};
 
 void InitResult(TMcResult& result, int32_t workSize) {
   std::memset(&result, 0, sizeof result);
@@ -76,78 +59,70 @@ void PlacePoints(const TPlacement& placement, const std::vector<TVect>& points, 
 
 }  // namespace
 
-TMainCnv& CurrentMainCnv() { return *g_currentMainCnv; }
-TVectMg& CurrentVectMg() { return *g_currentVectMg; }
 TMcVect* OutputPoints() { return g_outputPoints; }
 
-TMainCnv::TMainCnv(const TMcParam& param, bool extended)
-    : param_(param), extended_(extended) {
-  const std::string_view path = PathField(param.path, sizeof param.path);
-  sourcePath_ = ResolvePath(path);
-  type_ = FileTypeOf(path);
-}
-
-void TMainCnv::StoreWarning(int32_t status) {
-  if (status_ == 0) status_ = status;
-}
+TMainCnv::TMainCnv(TConvOptions options, bool extended) : conversion_(std::move(options), extended) {}
 
 void TMainCnv::CheckSizeRequest() const {
-  const bool fine = param_.ratioType == FARROW3_RATIO_FREE      ? param_.sizeX != 0 && param_.sizeY != 0
-                    : param_.ratioType == FARROW3_RATIO_BY_WIDTH  ? param_.sizeX != 0
-                    : param_.ratioType == FARROW3_RATIO_BY_HEIGHT ? param_.sizeY != 0
-                                                                  : true;
+  const TConvOptions& options = Options();
+  const bool fine = options.ratio == RatioType::Free       ? options.sizeX != 0 && options.sizeY != 0
+                    : options.ratio == RatioType::ByWidth  ? options.sizeX != 0
+                    : options.ratio == RatioType::ByHeight ? options.sizeY != 0
+                                                           : true;
   if (!fine) RaiseStatus(FARROW3_STATUS_NOTHING);
 }
 
 void TMainCnv::ConvertSource(TMcResult& result) {
-  const std::unique_ptr<TConverter> converter = MakeConverter(type_);
+  const std::unique_ptr<TConverter> converter = MakeConverter(conversion_.Type());
   if (!converter) RaiseStatus(FARROW3_STATUS_UNSUPPORTED_TYPE);
   converter->Convert(result);
 }
 
 bool TMainCnv::Joining() const {
-  return (type_ == FileType::Dxf && param_.joinDxf != 0) || (type_ == FileType::Hpgl && param_.joinHpgl != 0);
+  const FileType type = conversion_.Type();
+  return (type == FileType::Dxf && Options().joinDxf) || (type == FileType::Hpgl && Options().joinHpgl);
 }
 
 // Pictures bring their own scan order; only traced outlines are ordered
 // by nearest neighbour.
 bool TMainCnv::OrderingRuns() const {
-  const bool picture = type_ == FileType::Bmp || type_ == FileType::Jpeg;
-  if (picture && param_.orderType == FARROW3_ORDER_NEAREST && param_.imageMode != kImageModeOutline) return false;
-  return param_.orderType != FARROW3_ORDER_FILE || Joining();
+  const TConvOptions& options = Options();
+  const bool picture = conversion_.Type() == FileType::Bmp || conversion_.Type() == FileType::Jpeg;
+  if (picture && options.order.type == OrderType::Nearest && options.imageMode != ImageMode::Outlines) return false;
+  return options.order.requested || Joining();
 }
 
 std::size_t TMainCnv::PostProcess(std::size_t count) const {
   count = ValidateStrokes(g_outputPoints, count);
-  if (OrderingRuns()) count = OrderAndJoinStrokes(g_outputPoints, count, OrderTypeFrom(param_.orderType), Joining());
+  if (OrderingRuns()) count = OrderAndJoinStrokes(g_outputPoints, count, Options().order.type, Joining());
   ClearKindBits(g_outputPoints, count);
   count = RemoveRepeatedPoints(g_outputPoints, count);
   return ValidateStrokes(g_outputPoints, count);
 }
 
 void TMainCnv::CheckField(std::size_t count) {
-  const int32_t half = param_.areaPixel / 2;
+  const int32_t half = Options().areaPixel / 2;
   for (std::size_t i = 0; i < count; ++i) {
     if (std::abs(int32_t{g_outputPoints[i].x}) > half || std::abs(int32_t{g_outputPoints[i].y}) > half) {
-      StoreWarning(FARROW3_STATUS_OUTSIDE_FIELD);
+      conversion_.StoreWarning(FARROW3_STATUS_OUTSIDE_FIELD);
       return;
     }
   }
 }
 
 int32_t TMainCnv::Run(TMcResult& result, TMcExtVect* extPoints, int32_t* extCount) {
-  TVectMg points;
-  const TCurrentScope current(*this, points);
-  InitResult(result, param_.workSize);
-  if (!IsFile(sourcePath_)) RaiseStatus(FARROW3_STATUS_NOT_FOUND);
+  const TCurrentConversion current(conversion_);
+  const TVectMg& points = conversion_.Points();
+  InitResult(result, Options().workSize);
+  if (!IsFile(conversion_.SourcePath())) RaiseStatus(FARROW3_STATUS_NOT_FOUND);
   CheckSizeRequest();
   ConvertSource(result);
   if (points.Empty()) RaiseStatus(FARROW3_STATUS_NOTHING);
 
-  const TPlacement placement(points.Points(), param_, result);
-  PlacePoints(placement, points.Points(), extended_ ? extPoints : nullptr);
+  const TPlacement placement(points.Points(), Options(), result);
+  PlacePoints(placement, points.Points(), conversion_.Extended() ? extPoints : nullptr);
 
-  if (extended_) {
+  if (conversion_.Extended()) {
     std::size_t extended = RemoveRepeatedPoints(extPoints, points.Count());
     extended = ValidateStrokes(extPoints, extended);
     if (extCount != nullptr) *extCount = static_cast<int32_t>(extended);
@@ -159,7 +134,7 @@ int32_t TMainCnv::Run(TMcResult& result, TMcExtVect* extPoints, int32_t* extCoun
   result.count = static_cast<int32_t>(count);
   if (count == 0) RaiseStatus(FARROW3_STATUS_NOTHING);
   CheckField(count);
-  return status_;
+  return conversion_.Status();
 }
 
 }  // namespace farrow

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <fstream>
 
-#include "convlib/conv_status.h"
-#include "convlib/maincnv.h"
+#include "convlib/strokes/conv_status.h"
+#include "convlib/strokes/conversion.h"
 
 namespace farrow {
 namespace {
@@ -20,7 +20,7 @@ int16_t ReadInt16(const unsigned char* bytes) { return static_cast<int16_t>(byte
 [[noreturn]] void Unreadable() { RaiseStatus(FARROW3_STATUS_UNREADABLE); }
 
 // Millimetres per count of the file's grid.
-double GridScale(bool callersGrid, const TMcParam& param) {
+double GridScale(bool callersGrid, const TConvOptions& param) {
   if (callersGrid) return static_cast<double>(param.workSize) / param.areaPixel / 1000.0;
   return param.workSize / 1000.0 / TVecCnv::kFixedGridCounts;
 }
@@ -28,7 +28,7 @@ double GridScale(bool callersGrid, const TMcParam& param) {
 }  // namespace
 
 void TVecCnv::Convert(TMcResult& /*result*/) {
-  const TMainCnv& driver = CurrentMainCnv();
+  const TConversion& driver = CurrentConversion();
   if (!IsRegularFile(driver.SourcePath())) Unreadable();
   std::ifstream file(driver.SourcePath(), std::ios::binary | std::ios::ate);
   if (!file) Unreadable();
@@ -40,7 +40,7 @@ void TVecCnv::Convert(TMcResult& /*result*/) {
   const int64_t count = ReadInt32(&header[kCountOffset]);
   if (count < 0 || size != kHeaderSize + kRecordSize * count) Unreadable();
 
-  const double scale = GridScale(header[kGridOffset] != 0, driver.Param());
+  const double scale = GridScale(header[kGridOffset] != 0, driver.Options());
   TVectMg& points = CurrentVectMg();
   // Records are read in blocks; the point list refuses the point past its
   // limit, so a huge count costs no memory.

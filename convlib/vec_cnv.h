@@ -4,7 +4,7 @@
 // The byte at offset 36 tells the grid: non-zero, counts of the caller's
 // field (`areaPixel` counts across `workSize`); zero, counts of a field of
 // 10922 counts across `workSize`.
-#include "convlib/converter.h"
+#include "convlib/strokes/converter.h"
 
 namespace farrow {
 

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "convlib/dxf_layer_list.h"
+#include "convlib/dxf/dxf_layer_list.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "convlib/dxf_lines.h"
+#include "convlib/dxf/dxf_lines.h"
 
 namespace farrow::testing {
 

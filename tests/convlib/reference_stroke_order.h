@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "convlib/conv_status.h"
 #include "convlib/farrow3.h"
+#include "convlib/strokes/conv_status.h"
 
 namespace farrow::testing {
 

@@ -65,7 +65,7 @@ TEST_F(DxfFillTest, ThePitchIsMeasuredOnTheOutputAcrossTheLines) {
     int32_t axis;
     std::size_t lines;
   };
-  for (const Case& c : {Case{1, 9}, Case{0, 4}}) {
+  for (const Case& c : {Case{1, 9}, Case{0, 4}, Case{2, 4}}) {  // only 1 asks for vertical lines
     SCOPED_TRACE(c.axis);
     TMcParam param = DefaultParam(WriteDrawing(DxfDrawing{.entities = kFrame + Hatch({Square(0, 0, 10)})}.Text()));
     param.ratioType = FARROW3_RATIO_FREE;
@@ -262,6 +262,24 @@ TEST_F(DxfFillTest, OrderedOutputPutsTheFillLinesFirstAndNeverJoinsThem) {
   ASSERT_EQ(Convert(param), FARROW3_STATUS_OK);
   EXPECT_EQ(Output(), (Points{P(0, 500, kFillFirst), P(1000, 500, kFillLast), P(1000, 500, kFirst),
                               P(2000, 500, kLast)}));
+}
+
+TEST_F(DxfFillTest, AnUnknownOrderKeepsTheFileOrderAfterTheFillLines) {
+  TMcParam param = DefaultParam(WriteDrawing(DxfDrawing{.entities = Line(10, 5, 20, 5) +
+                                                                   Hatch({Square(0, 0, 10)})}.Text()));
+  param.fillPitch = 5000;
+  ASSERT_EQ(Convert(param), FARROW3_STATUS_OK);
+  EXPECT_EQ(Output(), (Points{P(1000, 500, kFirst), P(2000, 500, kLast), P(0, 500, kFillFirst),
+                              P(1000, 500, kFillLast)}));
+  // Any order but the file's runs the ordering step, even one it does not
+  // know: the fill lines come first, the rest stays in file order.
+  for (const int32_t order : {6, -1}) {
+    SCOPED_TRACE(order);
+    param.orderType = order;
+    ASSERT_EQ(Convert(param), FARROW3_STATUS_OK);
+    EXPECT_EQ(Output(), (Points{P(0, 500, kFillFirst), P(1000, 500, kFillLast), P(1000, 500, kFirst),
+                                P(2000, 500, kLast)}));
+  }
 }
 
 TEST_F(DxfFillTest, WithoutAPitchNothingIsFilled) {

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "convlib/dxf_lines.h"
+#include "convlib/dxf/dxf_lines.h"
 #include "platform/full_width_code.h"
 #include "tests/convlib/dxf_fixture.h"
 #include "tests/convlib/dxf_sample_copy.h"

@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "convlib/hpgl_interpreter.h"
-#include "convlib/vect_mg.h"
+#include "convlib/hpgl/hpgl_interpreter.h"
+#include "convlib/strokes/vect_mg.h"
 
 namespace farrow {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "convlib/layer_table.h"
+#include "convlib/dxf/layer_table.h"
 
 namespace farrow::testing {
 namespace {
@@ -32,9 +32,9 @@ TEST(LayerName, TheDoubleByteRuleDecidesWhereALongNameIsCut) {
 
 TEST(LayerName, TheTextRuleIsProcessWideAndStartsChinese) {
   EXPECT_EQ(CurrentTextLocale(), TextLocale::SimplifiedChinese);
-  SelectTextLocale(1041);
+  SelectTextLocale(TextLocale::Japanese);
   EXPECT_EQ(CurrentTextLocale(), TextLocale::Japanese);
-  SelectTextLocale(0);
+  SelectTextLocale(TextLocale::SimplifiedChinese);
   EXPECT_EQ(CurrentTextLocale(), TextLocale::SimplifiedChinese);
 }
 

@@ -8,8 +8,8 @@
 #include <random>
 #include <vector>
 
-#include "convlib/conv_status.h"
-#include "convlib/stroke_order.h"
+#include "convlib/strokes/conv_status.h"
+#include "convlib/strokes/stroke_order.h"
 #include "tests/convlib/reference_stroke_order.h"
 #include "tests/convlib/vec_fixture.h"
 

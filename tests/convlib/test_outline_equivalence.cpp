@@ -9,9 +9,9 @@
 #include <random>
 #include <vector>
 
-#include "convlib/conv_status.h"
 #include "convlib/farrow3.h"
-#include "convlib/outline_contours.h"
+#include "convlib/picture/outline_contours.h"
+#include "convlib/strokes/conv_status.h"
 #include "tests/convlib/reference_outline_tracer.h"
 
 namespace farrow::testing {

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "convlib/repeated_points.h"
-#include "convlib/stroke_validation.h"
+#include "convlib/strokes/repeated_points.h"
+#include "convlib/strokes/stroke_validation.h"
 #include "tests/convlib/vec_fixture.h"
 
 namespace farrow::testing {

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "convlib/conv_status.h"
-#include "convlib/stroke_order.h"
+#include "convlib/strokes/conv_status.h"
+#include "convlib/strokes/stroke_order.h"
 #include "tests/convlib/vec_fixture.h"
 
 namespace farrow::testing {

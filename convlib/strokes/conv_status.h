@@ -1,0 +1,15 @@
+#pragma once
+// A conversion that cannot go on raises its status code; the code unwinds to
+// the exported function, which returns it. Warnings are stored instead (see
+// TConversion::StoreWarning) and never raised.
+#include <cstdint>
+
+namespace farrow {
+
+struct TConvError {
+  int32_t status;
+};
+
+[[noreturn]] inline void RaiseStatus(int32_t status) { throw TConvError{status}; }
+
+}  // namespace farrow
