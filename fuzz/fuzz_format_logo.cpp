@@ -38,7 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     record.text.text2.clear();
     if (record.kind != logo::Kind::GroupEnd && !record.bold) record.bold = logo::Bold{};
   }
-  records.push_back(logo::Record{logo::Kind::GroupEnd});
+  logo::Record rootEnd;
+  rootEnd.kind = logo::Kind::GroupEnd;
+  records.push_back(rootEnd);
   std::string written;
   if (logo::Encode(header.machine, title, records, written) != logo::WriteResult::Done) return 0;
   logo::LogoReader again(written);

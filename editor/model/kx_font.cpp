@@ -77,8 +77,9 @@ FontFileResult KxFont::loadFile(const std::filesystem::path& path) {
   if (!HasFontExtension(path)) return FontFileResult::ReadFailed;
   auto file = OpenForReading(path);
   if (!file) return FontFileResult::CannotOpen;
-  const std::string bytes = ReadUpTo(file->first, file->second);
-  if (bytes.size() != file->second) return FontFileResult::ReadFailed;
+  const uint64_t used = std::min(file->second, formats::fon::kMaxUsedBytes);
+  const std::string bytes = ReadUpTo(file->first, used);
+  if (bytes.size() != used) return FontFileResult::ReadFailed;
   return loadBytes(bytes);
 }
 

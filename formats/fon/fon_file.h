@@ -26,6 +26,8 @@ inline constexpr int32_t kMaxUnit = 1023;
 // The most points a record's uint16 size leaves room for.
 inline constexpr std::size_t kMaxRecordPoints = (0xFFFF - kRecordHead) / kPointSize;
 inline constexpr std::size_t kMaxGlyphs = 0xFFFF;
+// No record reaches past this many bytes of a file; later bytes never count.
+inline constexpr uint64_t kMaxUsedBytes = kHeaderSize + uint64_t{kMaxGlyphs} * 0xFFFF;
 
 struct Point {
   int32_t x = 0;
