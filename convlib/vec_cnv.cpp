@@ -6,16 +6,10 @@
 
 #include "convlib/strokes/conv_status.h"
 #include "convlib/strokes/conversion.h"
+#include "formats/vec/vec_file.h"
 
 namespace farrow {
 namespace {
-
-int32_t ReadInt32(const unsigned char* bytes) {
-  return static_cast<int32_t>(uint32_t{bytes[0]} | uint32_t{bytes[1]} << 8 | uint32_t{bytes[2]} << 16 |
-                              uint32_t{bytes[3]} << 24);
-}
-
-int16_t ReadInt16(const unsigned char* bytes) { return static_cast<int16_t>(bytes[0] | bytes[1] << 8); }
 
 [[noreturn]] void Unreadable() { RaiseStatus(FARROW3_STATUS_UNREADABLE); }
 
@@ -33,25 +27,28 @@ void TVecCnv::Convert(TMcResult& /*result*/) {
   std::ifstream file(driver.SourcePath(), std::ios::binary | std::ios::ate);
   if (!file) Unreadable();
   const std::streamoff size = file.tellg();
-  std::array<unsigned char, kHeaderSize> header{};
-  if (size < kHeaderSize || !file.seekg(0) || !file.read(reinterpret_cast<char*>(header.data()), kHeaderSize)) {
+  std::array<char, kHeaderSize> headerBytes{};
+  if (size < kHeaderSize || !file.seekg(0) || !file.read(headerBytes.data(), kHeaderSize)) Unreadable();
+  formats::vec::Header header;
+  if (formats::vec::DecodeHeader({headerBytes.data(), headerBytes.size()}, header) != formats::vec::ReadResult::Done) {
     Unreadable();
   }
-  const int64_t count = ReadInt32(&header[kCountOffset]);
+  const int64_t count = header.count;
   if (count < 0 || size != kHeaderSize + kRecordSize * count) Unreadable();
 
-  const double scale = GridScale(header[kGridOffset] != 0, driver.Options());
+  const double scale = GridScale(header.grid != 0, driver.Options());
   TVectMg& points = CurrentVectMg();
   // Records are read in blocks; the point list refuses the point past its
   // limit, so a huge count costs no memory.
   constexpr int64_t kBlockRecords = 4096;
-  std::array<unsigned char, kBlockRecords * kRecordSize> block;
+  std::array<char, kBlockRecords * kRecordSize> block;
   for (int64_t done = 0; done < count;) {
     const int64_t records = std::min(kBlockRecords, count - done);
-    if (!file.read(reinterpret_cast<char*>(block.data()), records * kRecordSize)) Unreadable();
+    if (!file.read(block.data(), records * kRecordSize)) Unreadable();
     for (int64_t r = 0; r < records; ++r) {
-      const unsigned char* record = &block[r * kRecordSize];
-      points.Add(ReadInt16(record) * scale, ReadInt16(record + 2) * scale, record[4]);
+      const formats::vec::Record record =
+          formats::vec::DecodeRecord({block.data() + r * kRecordSize, static_cast<std::size_t>(kRecordSize)});
+      points.Add(record.x * scale, record.y * scale, record.flags);
     }
     done += records;
   }

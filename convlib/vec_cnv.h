@@ -5,16 +5,15 @@
 // field (`areaPixel` counts across `workSize`); zero, counts of a field of
 // 10922 counts across `workSize`.
 #include "convlib/strokes/converter.h"
+#include "formats/vec/vec_file.h"
 
 namespace farrow {
 
 class TVecCnv : public TConverter {
  public:
-  static constexpr int kHeaderSize = 64;
-  static constexpr int kRecordSize = 5;
-  static constexpr int kCountOffset = 32;
-  static constexpr int kGridOffset = 36;
-  static constexpr int kFixedGridCounts = 10922;
+  static constexpr int kHeaderSize = static_cast<int>(formats::vec::kHeaderSize);
+  static constexpr int kRecordSize = static_cast<int>(formats::vec::kRecordSize);
+  static constexpr int kFixedGridCounts = formats::vec::kFixedGridCounts;
 
   // Raises FARROW3_STATUS_UNREADABLE when the file cannot be read or its
   // size is not 64 + 5n, FARROW3_STATUS_TOO_MANY_POINTS past the limit.

@@ -7,21 +7,12 @@
 #include "convlib/strokes/conv_status.h"
 #include "convlib/strokes/file_utils_w.h"
 #include "convlib/strokes/source_file.h"
+#include "formats/fon/fon_file.h"
 #include "platform/ini_document.h"
 #include "platform/path_util.h"
 
 namespace farrow {
 namespace {
-
-constexpr std::size_t kHeaderSize = 64;
-constexpr std::size_t kCountOffset = 32;
-constexpr std::size_t kRecordHeadSize = 4;
-constexpr std::size_t kPointSize = 3;
-
-uint16_t LittleEndian16(std::string_view bytes, std::size_t offset) {
-  return static_cast<uint16_t>(static_cast<unsigned char>(bytes[offset]) |
-                               static_cast<unsigned char>(bytes[offset + 1]) << 8);
-}
 
 bool HasFontExtension(const std::filesystem::path& path) {
   return platform::EqualsNoCaseAscii(platform::Extension(path), ".FON");
@@ -54,25 +45,15 @@ bool TFontFile::Load(std::string_view path) {
   const std::filesystem::path resolved = ResolvePath(path);
   if (!IsFile(resolved) || !HasFontExtension(resolved)) return false;
   std::optional<std::string> bytes = ReadFontFile(resolved);
-  if (!bytes || bytes->size() < kHeaderSize) return false;
-  const std::string_view view = *bytes;
-  const uint16_t count = LittleEndian16(view, kCountOffset);
-  std::vector<std::pair<uint16_t, TGlyphRecord>> records;
-  records.reserve(std::min<std::size_t>(count, view.size() / kRecordHeadSize));
-  std::size_t offset = kHeaderSize;
-  for (uint16_t i = 0; i < count; ++i) {
-    if (view.size() - offset < kRecordHeadSize) return false;
-    const std::size_t size = LittleEndian16(view, offset);
-    if (size < kRecordHeadSize || view.size() - offset < size) return false;
-    const uint16_t code = LittleEndian16(view, offset + 2);
-    records.push_back({code, {nullptr, offset + kRecordHeadSize, (size - kRecordHeadSize) / kPointSize}});
-    offset += size;
-  }
+  if (!bytes) return false;
   files_.push_back(std::make_unique<std::string>(std::move(*bytes)));
-  for (auto& [code, record] : records) {
-    record.bytes = files_.back().get();
-    glyphs_.emplace(code, record);
+  formats::fon::Header header;
+  std::vector<formats::fon::Record> records;
+  if (formats::fon::Decode(*files_.back(), header, records) != formats::fon::ReadResult::Done) {
+    files_.pop_back();
+    return false;
   }
+  for (const formats::fon::Record& record : records) glyphs_.emplace(record.code, record.packedPoints);
   return true;
 }
 
@@ -80,12 +61,8 @@ bool TFontFile::FindGlyph(uint16_t code, std::vector<TGlyphPoint>& points) const
   points.clear();
   const auto found = glyphs_.find(code);
   if (found == glyphs_.end()) return false;
-  const TGlyphRecord& record = found->second;
-  for (std::size_t i = 0; i < record.count; ++i) {
-    const char* p = record.bytes->data() + record.offset + i * kPointSize;
-    const auto b0 = static_cast<unsigned char>(p[0]), b1 = static_cast<unsigned char>(p[1]);
-    const auto f = static_cast<unsigned char>(p[2]);
-    points.push_back({b0 * 4 + (f >> 6), b1 * 4 + ((f >> 4) & 3), static_cast<uint8_t>(f & 0x0F)});
+  for (const formats::fon::Point& p : formats::fon::UnpackPoints(found->second)) {
+    points.push_back({p.x, p.y, p.flags});
   }
   return true;
 }

@@ -3,11 +3,8 @@
 // font files (".FON"), each held whole in memory, looked up in order by a
 // character's double-byte code.
 //
-// A file: a 64-byte header with the number of characters (uint16, little
-// endian) at offset 32, then one record per character: its size in bytes
-// (uint16, the four bytes of size and code included), its code (uint16) and
-// (size - 4) / 3 points of three bytes b0, b1, f: x = b0·4 + (f >> 6),
-// y = b1·4 + ((f >> 4) & 3), the stroke attribute f & 0x0F.
+// The file layout is formats/fon's; a glyph point's attribute here is the
+// low nibble of its flag byte (place in the stroke and attribute).
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -44,15 +41,12 @@ class TFontFile {
   bool FindGlyph(uint16_t code, std::vector<TGlyphPoint>& points) const;
 
  private:
-  struct TGlyphRecord {
-    const std::string* bytes;
-    std::size_t offset;  // of the first point
-    std::size_t count;
-  };
   bool Load(std::string_view path);
 
   std::vector<std::unique_ptr<std::string>> files_;
-  std::unordered_map<uint16_t, TGlyphRecord> glyphs_;  // the first font's and the first record's win
+  // A glyph's packed points in its file's bytes; the first font's and the
+  // first record's win.
+  std::unordered_map<uint16_t, std::string_view> glyphs_;
   int32_t status_ = 0;
 };
 

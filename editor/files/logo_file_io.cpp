@@ -1,51 +1,51 @@
 #include "editor/files/logo_file_io.h"
 
-#include "editor/files/byte_reader.h"
 #include "editor/files/file_transfer.h"
 #include "editor/files/logo_records.h"
 #include "editor/texts/resource_data.h"
+#include "formats/logo/logo_reader.h"
+#include "formats/logo/logo_writer.h"
 #include "platform/text_format.h"
 
 namespace quillet {
 namespace {
 
 constexpr std::size_t kMaxFileBytes = 256 * 1024 * 1024;
-constexpr std::size_t kNameField = 21;
-constexpr std::size_t kNameBytes = 20;
 
 struct LogoHeader {
-  uint16_t version = 0;
-  std::u16string headerTitle;  // versions 0 and 1
+  formats::logo::Header fields;
   std::u16string machine;
-  uint16_t recordCount = 0;
 };
 
-enum class HeaderCheck { Valid, Damaged, Newer };
-
-HeaderCheck ReadHeader(ByteReader& in, platform::CodePage narrow, LogoHeader& header) {
-  try {
-    const uint16_t size = in.U16();
-    header.version = in.U16();
-    const std::string_view title = in.Take(kNameField);
-    const std::string_view machine = in.Take(kNameField);
-    header.recordCount = in.U16();
-    const uint16_t check = in.U16();
-    if (size != TLogoFileIo::kHeaderSize || check != static_cast<uint16_t>(~header.recordCount)) {
-      return HeaderCheck::Damaged;
-    }
-    header.headerTitle = NarrowField(title, platform::CodePage::Cp932);
-    header.machine = NarrowField(machine, narrow);
-    if (header.version > TLogoFileIo::kVersion) return HeaderCheck::Newer;
-  } catch (const FileDamage&) {
-    return HeaderCheck::Damaged;
-  }
-  return HeaderCheck::Valid;
+formats::logo::ReadResult ReadHeader(formats::logo::LogoReader& in, platform::CodePage narrow,
+                                     LogoHeader& header) {
+  const formats::logo::ReadResult result = in.ReadHeader(header.fields);
+  if (result != formats::logo::ReadResult::Damaged) header.machine = NarrowField(header.fields.machine, narrow);
+  return result;
 }
 
-// The title: in the header up to version 1, a string after it from version 2.
-std::u16string ReadTitle(ByteReader& in, const LogoHeader& header, const ModelSettings* settings) {
-  if (header.version < 2) return header.headerTitle;
-  return LogoRecordReader(in, header.version, settings).String();
+// The records after the root group's start record, hung under `root` as the
+// groups open and close; false when an object refuses its record.
+bool BindRecords(const std::vector<formats::logo::Record>& records, const ModelSettings* settings,
+                 MdlGroup& root) {
+  MdlGroup* current = &root;
+  for (std::size_t i = 1; i < records.size(); ++i) {
+    const formats::logo::Record& record = records[i];
+    if (record.kind == formats::logo::Kind::Group) {
+      auto group = std::make_unique<MdlGroup>(settings);
+      BindGroup(record, *group);
+      MdlGroup* opened = group.get();
+      current->addChild(std::move(group));
+      current = opened;
+    } else if (record.kind == formats::logo::Kind::GroupEnd) {
+      current = current->parent();
+    } else {
+      std::unique_ptr<Model> leaf = LeafOf(record, settings);
+      if (!leaf) return false;
+      current->addChild(std::move(leaf));
+    }
+  }
+  return true;
 }
 
 std::u16string ListedModelName(const ModelSettings* settings, const std::u16string& name) {
@@ -67,21 +67,17 @@ TLogoFileIo::TLogoFileIo(const ModelSettings* settings, platform::CodePage narro
 FileResult TLogoFileIo::readInfo(TFileInfo& info) {
   const std::optional<std::string> bytes = ReadFileBytes(info.path, kMaxFileBytes);
   if (!bytes) return FileResult::HeaderDamaged;
-  ByteReader in(*bytes);
+  formats::logo::LogoReader in(*bytes);
   LogoHeader header;
-  const HeaderCheck check = ReadHeader(in, narrow_, header);
-  if (check == HeaderCheck::Damaged) return FileResult::HeaderDamaged;
-  version_ = header.version;
+  const formats::logo::ReadResult check = ReadHeader(in, narrow_, header);
+  if (check == formats::logo::ReadResult::Damaged) return FileResult::HeaderDamaged;
+  version_ = header.fields.version;
   // A newer version names its model like ours; what follows the header may
   // differ, so its title stays unknown and reading its body refuses it.
-  if (check == HeaderCheck::Newer) {
+  if (check == formats::logo::ReadResult::NewerVersion) {
     info.title.clear();
-  } else {
-    try {
-      info.title = ReadTitle(in, header, settings_);
-    } catch (const FileDamage&) {
-      return FileResult::HeaderDamaged;
-    }
+  } else if (in.ReadTitle(info.title) != formats::logo::ReadResult::Done) {
+    return FileResult::HeaderDamaged;
   }
   info.kind = FileKind::Logo;
   info.machine = ListedModelName(settings_, header.machine);
@@ -96,71 +92,40 @@ FileResult TLogoFileIo::read(TFileInfo& info, MdlGroup& root) {
 
 FileResult TLogoFileIo::decode(std::string_view bytes, TFileInfo& info, MdlGroup& root) {
   if (!settings_) return FileResult::Damaged;  // objects need the machine settings
-  ByteReader in(bytes);
+  formats::logo::LogoReader in(bytes);
   LogoHeader header;
   switch (ReadHeader(in, narrow_, header)) {
-    case HeaderCheck::Damaged: return FileResult::Damaged;
-    case HeaderCheck::Newer: return FileResult::NewerVersion;
-    case HeaderCheck::Valid: break;
+    case formats::logo::ReadResult::Damaged: return FileResult::Damaged;
+    case formats::logo::ReadResult::NewerVersion: return FileResult::NewerVersion;
+    case formats::logo::ReadResult::Done: break;
   }
-  version_ = header.version;
+  version_ = header.fields.version;
   info.kind = FileKind::Logo;
   info.machine = header.machine;
-  try {
-    info.title = ReadTitle(in, header, settings_);
-    LogoRecordReader records(in, header.version, settings_);
-    if (header.recordCount < 2 || in.U8() != static_cast<uint8_t>(ModelKind::Group)) {
-      throw FileDamage("no root group");
-    }
-    records.GroupBody(root);
-    MdlGroup* current = &root;
-    int depth = 0;
-    for (int i = 0; i < header.recordCount - 2; ++i) {
-      const uint8_t kind = in.U8();
-      if (kind == static_cast<uint8_t>(ModelKind::Group)) {
-        if (++depth > kMaxDepth) throw FileDamage("groups nested too deep");
-        auto group = std::make_unique<MdlGroup>(settings_);
-        records.GroupBody(*group);
-        MdlGroup* opened = group.get();
-        current->addChild(std::move(group));
-        current = opened;
-      } else if (kind == static_cast<uint8_t>(ModelKind::GroupEnd)) {
-        if (current == &root) throw FileDamage("end record without a group");
-        current = current->parent();
-        --depth;
-      } else {
-        current->addChild(records.Leaf(kind));
-      }
-    }
-    // The root's own end record is not read; every other group must be closed.
-    if (current != &root) throw FileDamage("record count does not match the groups");
-  } catch (const FileDamage&) {
-    return FileResult::Damaged;
-  }
-  return FileResult::Done;
+  std::u16string title;
+  if (in.ReadTitle(title) != formats::logo::ReadResult::Done) return FileResult::Damaged;
+  info.title = std::move(title);
+  std::vector<formats::logo::Record> records;
+  const formats::logo::ReadResult result = in.ReadRecords(records);
+  if (records.empty()) return FileResult::Damaged;
+  BindGroup(records.front(), root);
+  if (!BindRecords(records, settings_, root)) return FileResult::Damaged;
+  return result == formats::logo::ReadResult::Done ? FileResult::Done : FileResult::Damaged;
 }
 
 FileResult TLogoFileIo::encode(const TFileInfo& info, const MdlGroup& root, std::string& bytes) const {
   const std::size_t count = LogoRecordCount(root);
   if (count > kMaxRecordCount) return FileResult::TooLarge;
-  ByteWriter out;
-  out.U16(kHeaderSize);
-  out.U16(kVersion);
-  out.Zeros(kNameField);
-  const std::string machine = NarrowCut(info.machine, narrow_, kNameBytes);
-  out.Bytes(machine);
-  out.Zeros(kNameField - machine.size());
-  out.U16(static_cast<uint16_t>(count));
-  out.U16(static_cast<uint16_t>(~count));
-  try {
-    LogoRecordWriter records(out);
-    records.String(info.title);
-    records.Tree(root);
-  } catch (const FileDamage&) {
-    return FileResult::Damaged;
+  std::vector<formats::logo::Record> records;
+  records.reserve(count);
+  if (!RecordsOf(root, records)) return FileResult::Damaged;
+  switch (formats::logo::Encode(NarrowCut(info.machine, narrow_, formats::logo::kNameBytes), info.title, records,
+                                bytes)) {
+    case formats::logo::WriteResult::Done: return FileResult::Done;
+    case formats::logo::WriteResult::TooManyRecords: return FileResult::TooLarge;
+    case formats::logo::WriteResult::StringTooLong: return FileResult::Damaged;
   }
-  bytes = std::move(out.bytes());
-  return FileResult::Done;
+  return FileResult::Damaged;
 }
 
 FileResult TLogoFileIo::write(const TFileInfo& info, const MdlGroup& root) const {

@@ -5,17 +5,18 @@
 
 #include "editor/files/file_info.h"
 #include "editor/model/mdl_group.h"
+#include "formats/logo/logo_records.h"
 #include "platform/code_page.h"
 
 namespace quillet {
 
 class TLogoFileIo {
  public:
-  static constexpr uint16_t kVersion = 5;
-  static constexpr uint16_t kHeaderSize = 50;
+  static constexpr uint16_t kVersion = formats::logo::kVersion;
+  static constexpr uint16_t kHeaderSize = formats::logo::kHeaderSize;
   // Groups nested deeper than this are damage: no real document comes near.
-  static constexpr int kMaxDepth = 64;
-  static constexpr uint32_t kMaxRecordCount = 65534;  // the count must stay below 65535
+  static constexpr int kMaxDepth = formats::logo::kMaxDepth;
+  static constexpr uint32_t kMaxRecordCount = formats::logo::kMaxRecordCount;  // the count must stay below 65535
 
   explicit TLogoFileIo(const ModelSettings* settings = nullptr,
                        platform::CodePage narrow = platform::CodePage::Cp932);

@@ -3,50 +3,36 @@
 #include <algorithm>
 #include <vector>
 
-#include "editor/files/byte_reader.h"
 #include "editor/files/file_transfer.h"
 #include "editor/model/mdl_lines.h"
 #include "editor/model/units.h"
+#include "formats/vec/vec_file.h"
 
 namespace quillet {
 namespace {
 
-constexpr std::size_t kTitleField = 21;
-constexpr std::size_t kTitleBytes = 20;
 constexpr std::size_t kMaxFileBytes =
     TVecFileIo::kHeaderSize + static_cast<std::size_t>(TVecFileIo::kMaxPoints) * TVecFileIo::kRecordSize;
 
-struct RawPoint {
-  int16_t x;
-  int16_t y;
-  uint8_t flags;
-};
-
 struct VecContents {
   std::u16string title;
-  std::vector<RawPoint> points;
+  std::vector<formats::vec::Record> points;
 };
 
 // Reads the header and every record; a count outside 0..131072 is
 // VecCountOutOfRange, a short file Damaged.
 FileResult DecodeContents(std::string_view bytes, platform::CodePage narrow, VecContents& contents) {
-  try {
-    ByteReader reader(bytes);
-    const std::string_view header = reader.Take(TVecFileIo::kHeaderSize);
-    contents.title = NarrowField(header.substr(0, kTitleField), narrow);
-    ByteReader countReader(header.substr(32, 4));
-    const int32_t count = countReader.I32();
-    if (count < 0 || count > TVecFileIo::kMaxPoints) return FileResult::VecCountOutOfRange;
-    reader.RequireItems(static_cast<uint64_t>(count), TVecFileIo::kRecordSize);
-    contents.points.reserve(static_cast<std::size_t>(count));
-    for (int32_t i = 0; i < count; ++i) {
-      const int16_t x = reader.I16();
-      const int16_t y = reader.I16();
-      contents.points.push_back({x, y, reader.U8()});
-    }
-  } catch (const FileDamage&) {
-    return FileResult::Damaged;
+  formats::vec::File file;
+  switch (formats::vec::Decode(bytes, file)) {
+    case formats::vec::ReadResult::Done:
+      break;
+    case formats::vec::ReadResult::CountOutOfRange:
+      return FileResult::VecCountOutOfRange;
+    case formats::vec::ReadResult::Truncated:
+      return FileResult::Damaged;
   }
+  contents.title = platform::CodePageToWide(file.title, narrow);
+  contents.points = std::move(file.records);
   return FileResult::Done;
 }
 
@@ -91,7 +77,7 @@ FileResult TVecFileIo::readInfo(TFileInfo& info) const {
   if (!contents.points.empty()) {
     info.min = info.max = VecPoint{contents.points.front().x, contents.points.front().y, 0};
   }
-  for (const RawPoint& p : contents.points) {
+  for (const formats::vec::Record& p : contents.points) {
     info.min.x = std::min<int32_t>(info.min.x, p.x);
     info.min.y = std::min<int32_t>(info.min.y, p.y);
     info.max.x = std::max<int32_t>(info.max.x, p.x);
@@ -115,11 +101,11 @@ FileResult TVecFileIo::decode(std::string_view bytes, TFileInfo& info, MdlGroup&
   info.title = contents.title;
   info.machine.clear();
   Line buffer;
-  for (const RawPoint& raw : contents.points) {
+  for (const formats::vec::Record& raw : contents.points) {
     const VecPoint point{RoundHalfAwayFromZero((raw.x + static_cast<double>(offsetX_)) * scaleX_),
                          RoundHalfAwayFromZero((raw.y + static_cast<double>(offsetY_)) * scaleY_),
-                         static_cast<uint8_t>(raw.flags & 0x03)};
-    switch (raw.flags & 0x0C) {
+                         static_cast<uint8_t>(raw.flags & formats::kAttributeMask)};
+    switch (raw.flags & formats::kPositionMask) {
       case kFirst:
         buffer.assign(1, point);
         break;
@@ -144,7 +130,7 @@ FileResult TVecFileIo::decode(std::string_view bytes, TFileInfo& info, MdlGroup&
 namespace {
 
 struct RecordWriter {
-  ByteWriter& out;
+  std::vector<formats::vec::Record>& out;
   double scaleX, scaleY;
   int32_t offsetX, offsetY, halfGrid;
 
@@ -153,9 +139,8 @@ struct RecordWriter {
     const int32_t gx = RoundHalfAwayFromZero((static_cast<double>(p.x) + offsetX) / scaleX);
     const int32_t gy = RoundHalfAwayFromZero((static_cast<double>(p.y) + offsetY) / scaleY);
     if (gx < -halfGrid || gx > halfGrid || gy < -halfGrid || gy > halfGrid) return false;
-    out.I16(static_cast<int16_t>(gx));
-    out.I16(static_cast<int16_t>(gy));
-    out.U8(static_cast<uint8_t>(position | (p.attribute & 0x03)));
+    out.push_back({static_cast<int16_t>(gx), static_cast<int16_t>(gy),
+                   static_cast<uint8_t>(position | (p.attribute & formats::kAttributeMask))});
     return true;
   }
 
@@ -193,18 +178,14 @@ std::size_t RecordCount(const Model& model) {
 }  // namespace
 
 FileResult TVecFileIo::encode(const TFileInfo& info, const Model& root, std::string& bytes) const {
-  const std::size_t records = RecordCount(root);
-  if (records > static_cast<std::size_t>(kMaxPoints)) return FileResult::TooLarge;
-  ByteWriter out;
-  const std::string title = NarrowCut(info.title, narrow_, kTitleBytes);
-  out.Bytes(title);
-  out.Zeros(32 - title.size());
-  out.I32(static_cast<int32_t>(records));
-  out.U8(1);
-  out.Zeros(27);
-  RecordWriter writer{out, scaleX_, scaleY_, offsetX_, offsetY_, halfGrid_};
+  const std::size_t count = RecordCount(root);
+  if (count > static_cast<std::size_t>(kMaxPoints)) return FileResult::TooLarge;
+  std::vector<formats::vec::Record> records;
+  records.reserve(count);
+  RecordWriter writer{records, scaleX_, scaleY_, offsetX_, offsetY_, halfGrid_};
   if (!writer.Tree(root)) return FileResult::OutsideGrid;
-  bytes = std::move(out.bytes());
+  bytes = formats::vec::Encode(NarrowCut(info.title, narrow_, formats::vec::kTitleBytes), formats::vec::kFieldGrid,
+                               records);
   return FileResult::Done;
 }
 

@@ -6,19 +6,21 @@
 
 #include "editor/files/file_info.h"
 #include "editor/model/mdl_group.h"
+#include "formats/bytes/stroke_position.h"
+#include "formats/vec/vec_file.h"
 #include "platform/code_page.h"
 
 namespace quillet {
 
 class TVecFileIo {
  public:
-  static constexpr int32_t kMaxPoints = 0x20000;  // 131072 point records
-  static constexpr std::size_t kHeaderSize = 64;
-  static constexpr std::size_t kRecordSize = 5;
+  static constexpr int32_t kMaxPoints = formats::vec::kMaxPoints;  // 131072 point records
+  static constexpr std::size_t kHeaderSize = formats::vec::kHeaderSize;
+  static constexpr std::size_t kRecordSize = formats::vec::kRecordSize;
   // Point positions in the flag byte (bits 2-3).
-  static constexpr uint8_t kFirst = 4;
-  static constexpr uint8_t kInterior = 8;
-  static constexpr uint8_t kLast = 12;
+  static constexpr uint8_t kFirst = formats::kPositionFirst;
+  static constexpr uint8_t kInterior = formats::kPositionInterior;
+  static constexpr uint8_t kLast = formats::kPositionLast;
 
   // Scales 1.0, offsets 0, the largest grid int16 allows.
   explicit TVecFileIo(const ModelSettings* settings = nullptr,

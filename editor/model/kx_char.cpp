@@ -2,38 +2,21 @@
 
 #include <algorithm>
 
+#include "formats/bytes/stroke_position.h"
+
 namespace quillet {
-namespace {
 
-struct PackedPoint {
-  VecPoint point;
-  uint8_t position = 0;
-};
-
-PackedPoint Unpack(const uint8_t* bytes) {
-  const uint8_t f = bytes[2];
-  PackedPoint unpacked;
-  unpacked.point.x = bytes[0] * 4 + (f >> 6);
-  unpacked.point.y = bytes[1] * 4 + ((f >> 4) & 0x03);
-  unpacked.point.attribute = static_cast<uint8_t>(f & 0x03);
-  unpacked.position = static_cast<uint8_t>(f & kPositionMask);
-  return unpacked;
-}
-
-}  // namespace
-
-KxChar KxChar::FromRecord(uint16_t code, std::span<const uint8_t> packedPoints) {
+KxChar KxChar::FromRecord(uint16_t code, std::span<const formats::fon::Point> points) {
   KxChar glyph;
   glyph.code = code;
   Line open;
-  const std::size_t count = packedPoints.size() / kPackedPointSize;
-  for (std::size_t i = 0; i < count; ++i) {
-    const PackedPoint p = Unpack(packedPoints.data() + i * kPackedPointSize);
-    glyph.leftBearing = std::min(glyph.leftBearing, p.point.x);
-    glyph.rightBearing = std::min(glyph.rightBearing, kGlyphEm - p.point.x);
-    if (p.position == kPositionFirst) open.clear();
-    open.push_back(p.point);
-    if (p.position == kPositionLast) {
+  for (const formats::fon::Point& p : points) {
+    glyph.leftBearing = std::min(glyph.leftBearing, p.x);
+    glyph.rightBearing = std::min(glyph.rightBearing, kGlyphEm - p.x);
+    const uint8_t position = p.flags & formats::kPositionMask;
+    if (position == formats::kPositionFirst) open.clear();
+    open.push_back(VecPoint{p.x, p.y, static_cast<uint8_t>(p.flags & formats::kAttributeMask)});
+    if (position == formats::kPositionLast) {
       glyph.strokes.push_back(std::move(open));
       open.clear();
     }

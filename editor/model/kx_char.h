@@ -6,6 +6,7 @@
 #include <span>
 
 #include "editor/model/vec_point.h"
+#include "formats/fon/fon_file.h"
 
 namespace quillet {
 
@@ -22,23 +23,18 @@ struct GlyphMetrics {
   friend bool operator==(const GlyphMetrics&, const GlyphMetrics&) = default;
 };
 
-// One packed point of a font file record is three bytes b0, b1, f:
-// x = b0·4 + (f >> 6), y = b1·4 + ((f >> 4) & 3); f & kPositionMask is the
-// position in the stroke (vec_point.h) and f & 3 the point's attribute.
-inline constexpr std::size_t kPackedPointSize = 3;
-
 struct KxChar {
   StrokeList strokes;
   uint16_t code = 0;
   int32_t leftBearing = kGlyphEm;   // smallest x of all points
   int32_t rightBearing = kGlyphEm;  // kGlyphEm minus the largest x
 
-  // The glyph of one record from its packed points. A first point starts a
+  // The glyph of one font record from its points. A first point starts a
   // stroke afresh (points collected before it are discarded), a last point
   // closes the stroke; points after the last closed stroke are dropped but
   // still count for the bearings. A glyph without points gets the bearings
-  // 0 and kGlyphEm. A trailing part of less than one point is ignored.
-  static KxChar FromRecord(uint16_t code, std::span<const uint8_t> packedPoints);
+  // 0 and kGlyphEm.
+  static KxChar FromRecord(uint16_t code, std::span<const formats::fon::Point> points);
 
   GlyphMetrics metrics() const;
 };

@@ -1,43 +1,27 @@
 #include "editor/model/kx_font.h"
 
 #include <algorithm>
-#include <array>
-#include <cstring>
 #include <fstream>
 #include <limits>
-#include <streambuf>
 #include <system_error>
 
 #include "editor/model/kx_char_code.h"
+#include "formats/fon/fon_file.h"
 #include "platform/code_page.h"
 #include "platform/path_util.h"
 
 namespace quillet {
 namespace {
 
-constexpr std::size_t kHeaderSize = 64;
-constexpr std::size_t kTitleFieldSize = 32;
-constexpr std::size_t kCountOffset = 32;
-constexpr std::size_t kRecordHeaderSize = 4;  // size and code
 constexpr char16_t kUndecodable = u'\uFFFD';
 
-using Header = std::array<uint8_t, kHeaderSize>;
-
-// An istream over bytes held elsewhere, so files and memory share one reader.
-class ByteBuffer : public std::streambuf {
- public:
-  explicit ByteBuffer(std::string_view bytes) {
-    char* begin = const_cast<char*>(bytes.data());
-    setg(begin, begin, begin + bytes.size());
-  }
-};
-
-bool ReadExactly(std::istream& in, uint8_t* out, std::size_t count) {
-  in.read(reinterpret_cast<char*>(out), static_cast<std::streamsize>(count));
-  return static_cast<std::size_t>(in.gcount()) == count;
+// Up to `count` bytes of the stream; fewer when it ends or fails first.
+std::string ReadUpTo(std::istream& in, uint64_t count) {
+  std::string bytes(static_cast<std::size_t>(count), '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  return bytes;
 }
-
-uint16_t LittleEndian16(const uint8_t* bytes) { return static_cast<uint16_t>(bytes[0] | (bytes[1] << 8)); }
 
 bool HasFontExtension(const std::filesystem::path& path) {
   std::string extension = platform::Extension(path);
@@ -46,12 +30,10 @@ bool HasFontExtension(const std::filesystem::path& path) {
   return extension == ".fon";
 }
 
-// The zero-terminated title field in code page 932. A title with a byte
-// sequence that code page cannot decode is no title at all.
-std::u16string TitleOf(const Header& header) {
-  const char* field = reinterpret_cast<const char*>(header.data());
-  const std::string_view bytes(field, strnlen(field, kTitleFieldSize));
-  std::u16string title = platform::CodePageToWide(bytes, platform::CodePage::Cp932);
+// The title field in code page 932. A title with a byte sequence that code
+// page cannot decode is no title at all.
+std::u16string TitleOf(const formats::fon::Header& header) {
+  std::u16string title = platform::CodePageToWide(header.title, platform::CodePage::Cp932);
   if (title.find(kUndecodable) != std::u16string::npos) return {};
   if (title.size() > KxFont::kMaxTitleLength) title.resize(KxFont::kMaxTitleLength);
   return title;
@@ -95,55 +77,37 @@ FontFileResult KxFont::loadFile(const std::filesystem::path& path) {
   if (!HasFontExtension(path)) return FontFileResult::ReadFailed;
   auto file = OpenForReading(path);
   if (!file) return FontFileResult::CannotOpen;
-  return loadStream(file->first, file->second);
-}
-
-FontFileResult KxFont::loadBytes(std::string_view bytes) {
-  ByteBuffer buffer(bytes);
-  std::istream in(&buffer);
-  return loadStream(in, bytes.size());
+  const uint64_t used = std::min(file->second, formats::fon::kMaxUsedBytes);
+  const std::string bytes = ReadUpTo(file->first, used);
+  if (bytes.size() != used) return FontFileResult::ReadFailed;
+  return loadBytes(bytes);
 }
 
 FontTitle KxFont::readTitle(const std::filesystem::path& path) {
   auto file = OpenForReading(path);
   if (!file) return {FontFileResult::CannotOpen, {}};
-  Header header;
-  if (!ReadExactly(file->first, header.data(), header.size())) return {FontFileResult::ReadFailed, {}};
+  const std::string bytes = ReadUpTo(file->first, formats::fon::kHeaderSize);
+  formats::fon::Header header;  // views into `bytes`
+  if (formats::fon::DecodeHeader(bytes, header) != formats::fon::ReadResult::Done) {
+    return {FontFileResult::ReadFailed, {}};
+  }
   return {FontFileResult::Done, TitleOf(header)};
 }
 
-// Every count and size from the file is held against the bytes that remain
-// before anything is read or allocated for it, so a damaged or hostile file
-// ends the load with ReadFailed and never makes it allocate beyond its size.
-FontFileResult KxFont::loadStream(std::istream& in, uint64_t size) {
-  uint64_t remaining = size;
-  Header header;
-  if (remaining < kHeaderSize || !ReadExactly(in, header.data(), header.size())) {
+// A damaged record ends the load with ReadFailed; the glyphs before it stay.
+FontFileResult KxFont::loadBytes(std::string_view bytes) {
+  formats::fon::Header header;
+  std::vector<formats::fon::Record> records;
+  const formats::fon::ReadResult result = formats::fon::Decode(bytes, header, records);
+  if (result == formats::fon::ReadResult::Truncated && bytes.size() < formats::fon::kHeaderSize) {
     return FontFileResult::ReadFailed;
   }
-  remaining -= kHeaderSize;
   title_ = TitleOf(header);
-
-  const uint16_t count = LittleEndian16(header.data() + kCountOffset);
-  chars_.reserve(chars_.size() + std::min<uint64_t>(count, remaining / kRecordHeaderSize));
-  std::vector<uint8_t> points;
-  for (uint16_t i = 0; i < count; ++i) {
-    uint8_t recordHeader[kRecordHeaderSize];
-    if (remaining < kRecordHeaderSize || !ReadExactly(in, recordHeader, kRecordHeaderSize)) {
-      return FontFileResult::ReadFailed;
-    }
-    remaining -= kRecordHeaderSize;
-    const uint16_t recordSize = LittleEndian16(recordHeader);
-    const uint16_t code = LittleEndian16(recordHeader + 2);
-    if (recordSize < kRecordHeaderSize) return FontFileResult::ReadFailed;
-    const std::size_t pointBytes = recordSize - kRecordHeaderSize;
-    if (pointBytes > remaining) return FontFileResult::ReadFailed;
-    points.resize(pointBytes);
-    if (!ReadExactly(in, points.data(), pointBytes)) return FontFileResult::ReadFailed;
-    remaining -= pointBytes;
-    append(KxChar::FromRecord(code, points));
+  chars_.reserve(chars_.size() + records.size());
+  for (const formats::fon::Record& record : records) {
+    append(KxChar::FromRecord(record.code, formats::fon::UnpackPoints(record.packedPoints)));
   }
-  return FontFileResult::Done;
+  return result == formats::fon::ReadResult::Done ? FontFileResult::Done : FontFileResult::ReadFailed;
 }
 
 void KxFont::append(KxChar glyph) {

@@ -2,14 +2,9 @@
 // A marker-font set: the glyphs of up to three .FON files loaded one after
 // another, looked up by the code that a typed character has in the set's code
 // space. Text objects refer to sets without owning them.
-//
-// .FON layout (little-endian, no padding): a 64-byte header holding the title
-// (code page 932, zero-terminated, bytes 0..31) and the number of records
-// (uint16 at 32); then the records, each a uint16 size in bytes (these four
-// bytes included), a uint16 code and (size - 4) / 3 packed points (KxChar).
+// The file layout is formats/fon's; titles are code page 932.
 #include <cstdint>
 #include <filesystem>
-#include <istream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -87,7 +82,6 @@ class KxFont {
 
  private:
   const KxChar* glyphOf(char16_t character) const;
-  FontFileResult loadStream(std::istream& in, uint64_t size);
   void append(KxChar glyph);
 
   std::vector<KxChar> chars_;

@@ -12,10 +12,6 @@
 
 namespace farrow_convert {
 
-inline constexpr std::size_t kVecHeaderSize = 64;
-inline constexpr std::size_t kVecRecordSize = 5;
-inline constexpr std::size_t kVecTitleBytes = 20;
-
 // `title`: UTF-8.
 std::string EncodeVecFile(std::string_view title, const TMcVect* points, std::size_t count);
 

@@ -1,29 +1,29 @@
 #pragma once
-// Writer of marker fonts (".FON"). Little-endian throughout: a 64-byte
-// header (title as zero-terminated code-page-932 text in 32 bytes, uint16
-// character count, 30 unused bytes), then one record per glyph: uint16 record
-// size including its 4-byte head, uint16 code, and 3 bytes per point.
+// Writer of marker fonts (".FON", formats/fon): the generator's glyph strokes
+// as the font's records.
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "editor/model/vec_point.h"
+#include "formats/bytes/stroke_position.h"
+#include "formats/fon/fon_file.h"
 
 namespace fontgen {
 
-inline constexpr std::size_t kFonHeaderSize = 64;
-inline constexpr std::size_t kFonTitleBytes = 31;  // the 32nd is the terminator
-inline constexpr std::size_t kFonRecordHead = 4;
-inline constexpr std::size_t kFonPointSize = 3;
+inline constexpr std::size_t kFonHeaderSize = formats::fon::kHeaderSize;
+inline constexpr std::size_t kFonTitleBytes = formats::fon::kTitleBytes;  // the 32nd is the terminator
+inline constexpr std::size_t kFonRecordHead = formats::fon::kRecordHead;
+inline constexpr std::size_t kFonPointSize = formats::fon::kPointSize;
 // The most points a record's uint16 size leaves room for.
-inline constexpr std::size_t kFonMaxRecordPoints = (0xFFFF - kFonRecordHead) / kFonPointSize;
-inline constexpr std::size_t kFonMaxGlyphs = 0xFFFF;
+inline constexpr std::size_t kFonMaxRecordPoints = formats::fon::kMaxRecordPoints;
+inline constexpr std::size_t kFonMaxGlyphs = formats::fon::kMaxGlyphs;
 
 // Position of a point in its stroke, bits 2-3 of its flag byte.
-inline constexpr uint8_t kFonFirstPoint = 4;
-inline constexpr uint8_t kFonInteriorPoint = 8;
-inline constexpr uint8_t kFonLastPoint = 12;
+inline constexpr uint8_t kFonFirstPoint = formats::kPositionFirst;
+inline constexpr uint8_t kFonInteriorPoint = formats::kPositionInterior;
+inline constexpr uint8_t kFonLastPoint = formats::kPositionLast;
 
 struct FonGlyph {
   uint16_t code = 0;

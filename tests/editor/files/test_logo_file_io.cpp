@@ -2,17 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/files/byte_reader.h"
 #include "editor/model/mdl_arc.h"
 #include "editor/model/mdl_circle.h"
 #include "editor/model/mdl_kx_font.h"
 #include "editor/model/mdl_rect.h"
 #include "tests/editor/files/files_fixture.h"
 #include "tests/editor/model/font_fixture.h"
+#include "formats/bytes/byte_reader.h"
+#include "formats/bytes/byte_writer.h"
 #include "tests/support/scoped_display_language.h"
 
 namespace quillet {
 namespace {
+
+using formats::ByteReader;
+using formats::ByteWriter;
 
 using platform::testing::ReadFileBytes;
 using platform::testing::WriteFileBytes;

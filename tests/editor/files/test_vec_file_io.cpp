@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/files/byte_reader.h"
 #include "editor/files/file_io.h"
+#include "formats/bytes/byte_writer.h"
 #include "tests/editor/files/files_fixture.h"
 
 namespace quillet {
 namespace {
+
+using formats::ByteWriter;
 
 using platform::testing::ReadFileBytes;
 using platform::testing::WriteFileBytes;

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace quillet {
+namespace formats {
 
 struct FileDamage : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -28,6 +28,7 @@ class ByteReader {
     position_ += count;
     return taken;
   }
+  void Skip(std::size_t count) { (void)Take(count); }
   uint8_t U8() { return static_cast<uint8_t>(Take(1)[0]); }
   uint16_t U16() { return static_cast<uint16_t>(Unsigned(2)); }
   int16_t I16() { return static_cast<int16_t>(Unsigned(2)); }
@@ -57,27 +58,7 @@ class ByteReader {
   std::size_t position_ = 0;
 };
 
-class ByteWriter {
- public:
-  void U8(uint8_t v) { bytes_.push_back(static_cast<char>(v)); }
-  void U16(uint16_t v) { Unsigned(v, 2); }
-  void I16(int16_t v) { Unsigned(static_cast<uint16_t>(v), 2); }
-  void U32(uint32_t v) { Unsigned(v, 4); }
-  void I32(int32_t v) { Unsigned(static_cast<uint32_t>(v), 4); }
-  void Bytes(std::string_view raw) { bytes_.append(raw); }
-  void Zeros(std::size_t count) { bytes_.append(count, '\0'); }
-  template <typename Record>
-  void Block(const Record& record) {
-    bytes_.append(reinterpret_cast<const char*>(&record), sizeof record);
-  }
-  const std::string& bytes() const { return bytes_; }
-  std::string& bytes() { return bytes_; }
+// The bytes of a zero-terminated text field: those before the first zero.
+inline std::string_view TerminatedField(std::string_view field) { return field.substr(0, field.find('\0')); }
 
- private:
-  void Unsigned(uint64_t v, int width) {
-    for (int i = 0; i < width; ++i) bytes_.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-  }
-  std::string bytes_;
-};
-
-}  // namespace quillet
+}  // namespace formats
