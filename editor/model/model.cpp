@@ -138,14 +138,10 @@ HandleArray HandleLayout(int32_t x, int32_t y, double angle, int32_t height, int
 }
 
 ModelResult Model::buildMarking(const std::optional<ExactArc>& figure) {
-  if (bold_.state() != 0) {
-    if (settings_->boldGenerator) {
-      std::optional<StrokeList> bold = settings_->boldGenerator->Generate(source_, bold_, *settings_, figure);
-      if (!bold) return ModelResult::BoldFailed;
-      marking_ = std::move(*bold);
-    } else {
-      marking_ = source_;
-    }
+  if (bold_.state() != 0 && settings_->boldGenerator) {
+    std::optional<StrokeList> bold = settings_->boldGenerator->Generate(source_, bold_, *settings_, figure);
+    if (!bold) return ModelResult::BoldFailed;
+    marking_ = std::move(*bold);
   } else {
     marking_ = source_;
   }
