@@ -47,7 +47,9 @@ void BM_WriteVec(benchmark::State& state) {
   const TVecFileIo io(&Settings());
   TFileInfo info;
   info.path = BenchFile("bench.VEC");
-  for (auto _ : state) benchmark::DoNotOptimize(io.write(info, Document()));
+  for (auto _ : state) {
+    if (io.write(info, Document()) != FileResult::Done) state.SkipWithError("the file was not written");
+  }
 }
 BENCHMARK(BM_WriteVec)->Unit(benchmark::kMillisecond);
 
@@ -58,7 +60,7 @@ void BM_ReadVec(benchmark::State& state) {
   io.write(info, Document());
   for (auto _ : state) {
     MdlGroup root(&Settings());
-    benchmark::DoNotOptimize(io.read(info, root));
+    if (io.read(info, root) != FileResult::Done) state.SkipWithError("the file was not read");
   }
 }
 BENCHMARK(BM_ReadVec)->Unit(benchmark::kMillisecond);
@@ -67,9 +69,23 @@ void BM_WriteLogo(benchmark::State& state) {
   const TLogoFileIo io(&Settings());
   TFileInfo info;
   info.path = BenchFile("bench.LOGO");
-  for (auto _ : state) benchmark::DoNotOptimize(io.write(info, Document()));
+  for (auto _ : state) {
+    if (io.write(info, Document()) != FileResult::Done) state.SkipWithError("the file was not written");
+  }
 }
 BENCHMARK(BM_WriteLogo)->Unit(benchmark::kMillisecond);
+
+// The bytes alone, without the disk.
+void BM_EncodeLogo(benchmark::State& state) {
+  const TLogoFileIo io(&Settings());
+  const TFileInfo info;
+  for (auto _ : state) {
+    std::string bytes;
+    if (io.encode(info, Document(), bytes) != FileResult::Done) state.SkipWithError("the file was not encoded");
+    benchmark::DoNotOptimize(bytes.data());
+  }
+}
+BENCHMARK(BM_EncodeLogo)->Unit(benchmark::kMillisecond);
 
 void BM_ReadLogo(benchmark::State& state) {
   TLogoFileIo io(&Settings());
@@ -78,7 +94,9 @@ void BM_ReadLogo(benchmark::State& state) {
   io.write(info, Document());
   for (auto _ : state) {
     MdlGroup root(&Settings());
-    benchmark::DoNotOptimize(io.read(info, root));
+    if (io.read(info, root) != FileResult::Done || root.children()->size() != Document().children()->size()) {
+      state.SkipWithError("the file was not read");
+    }
   }
 }
 BENCHMARK(BM_ReadLogo)->Unit(benchmark::kMillisecond);

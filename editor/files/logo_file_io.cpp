@@ -24,29 +24,38 @@ formats::logo::ReadResult ReadHeader(formats::logo::LogoReader& in, platform::Co
   return result;
 }
 
-// The records after the root group's start record, hung under `root` as the
-// groups open and close; false when an object refuses its record.
-bool BindRecords(const std::vector<formats::logo::Record>& records, const ModelSettings* settings,
-                 MdlGroup& root) {
-  MdlGroup* current = &root;
-  for (std::size_t i = 1; i < records.size(); ++i) {
-    const formats::logo::Record& record = records[i];
-    if (record.kind == formats::logo::Kind::Group) {
-      auto group = std::make_unique<MdlGroup>(settings);
+// Hangs the records under `root` as they are read: the first is the root's
+// own, then the groups open and close around the leaves. Refuses a leaf its
+// object refuses.
+class TreeBinder final : public formats::logo::RecordSink {
+ public:
+  TreeBinder(const ModelSettings* settings, MdlGroup& root) : settings_(settings), root_(root) {}
+
+  bool Take(const formats::logo::Record& record) override {
+    if (!current_) {
+      BindGroup(record, root_);
+      current_ = &root_;
+    } else if (record.kind == formats::logo::Kind::Group) {
+      auto group = std::make_unique<MdlGroup>(settings_);
       BindGroup(record, *group);
       MdlGroup* opened = group.get();
-      current->addChild(std::move(group));
-      current = opened;
+      current_->addChild(std::move(group));
+      current_ = opened;
     } else if (record.kind == formats::logo::Kind::GroupEnd) {
-      current = current->parent();
+      current_ = current_->parent();
     } else {
-      std::unique_ptr<Model> leaf = LeafOf(record, settings);
+      std::unique_ptr<Model> leaf = LeafOf(record, settings_);
       if (!leaf) return false;
-      current->addChild(std::move(leaf));
+      current_->addChild(std::move(leaf));
     }
+    return true;
   }
-  return true;
-}
+
+ private:
+  const ModelSettings* settings_;
+  MdlGroup& root_;
+  MdlGroup* current_ = nullptr;
+};
 
 std::u16string ListedModelName(const ModelSettings* settings, const std::u16string& name) {
   if (settings) {
@@ -105,22 +114,17 @@ FileResult TLogoFileIo::decode(std::string_view bytes, TFileInfo& info, MdlGroup
   std::u16string title;
   if (in.ReadTitle(title) != formats::logo::ReadResult::Done) return FileResult::Damaged;
   info.title = std::move(title);
-  std::vector<formats::logo::Record> records;
-  const formats::logo::ReadResult result = in.ReadRecords(records);
-  if (records.empty()) return FileResult::Damaged;
-  BindGroup(records.front(), root);
-  if (!BindRecords(records, settings_, root)) return FileResult::Damaged;
-  return result == formats::logo::ReadResult::Done ? FileResult::Done : FileResult::Damaged;
+  TreeBinder binder(settings_, root);
+  return in.ReadRecords(binder) == formats::logo::ReadResult::Done ? FileResult::Done : FileResult::Damaged;
 }
 
 FileResult TLogoFileIo::encode(const TFileInfo& info, const MdlGroup& root, std::string& bytes) const {
-  const std::size_t count = LogoRecordCount(root);
-  if (count > kMaxRecordCount) return FileResult::TooLarge;
-  std::vector<formats::logo::Record> records;
-  records.reserve(count);
-  if (!RecordsOf(root, records)) return FileResult::Damaged;
-  switch (formats::logo::Encode(NarrowCut(info.machine, narrow_, formats::logo::kNameBytes), info.title, records,
-                                bytes)) {
+  const LogoTally tally = TallyRecords(root);
+  if (tally.records > kMaxRecordCount) return FileResult::TooLarge;
+  formats::logo::LogoWriter writer(NarrowCut(info.machine, narrow_, formats::logo::kNameBytes), info.title,
+                                   tally.records, tally.points);
+  if (!WriteRecords(root, writer)) return FileResult::Damaged;
+  switch (writer.Finish(bytes)) {
     case formats::logo::WriteResult::Done: return FileResult::Done;
     case formats::logo::WriteResult::TooManyRecords: return FileResult::TooLarge;
     case formats::logo::WriteResult::StringTooLong: return FileResult::Damaged;

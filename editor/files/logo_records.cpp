@@ -118,14 +118,13 @@ std::unique_ptr<Model> MarkerText(const Record& record, const ModelSettings* set
   return text;
 }
 
-Record Common(Kind kind, const Model& model, const std::array<int32_t, 5>& block) {
-  Record record;
+// The fields of a group or a shape into `record`, which is reused.
+void Common(Kind kind, const Model& model, const std::array<int32_t, 5>& block, Record& record) {
   record.kind = kind;
   record.name = model.name();
   record.block = block;
   record.bold = BoldRecord(model.boldParam());
   record.hatch = HatchRecord(model.hatchParam());
-  return record;
 }
 
 // A packed parameter block as the five int32 it holds.
@@ -142,37 +141,56 @@ std::array<int32_t, 5> GroupBlock(const MdlGroup& group) {
   return block;
 }
 
-Record TextRecord(const MdlKxFont& text) {
+void TextRecord(const MdlKxFont& text, Record& record) {
   const ParamFont& p = text.fontParam();
-  Record record;
   record.kind = Kind::KxFont;
   record.name = text.name();
   record.bold = BoldRecord(text.boldParam());
   record.text = {p.text, {}, p.height, p.width, p.spacing, p.x, p.y, p.radius, p.tilt, p.startAngle,
                  p.intervalAngle, p.styleFlags, p.style, p.charset, p.kerning, p.spaceWidth};
-  return record;
 }
 
-bool LeafRecord(const Model& model, std::vector<Record>& records) {
+void PolylineRecord(const MdlLines& line, Record& record) {
+  record.kind = Kind::Lines;
+  record.name = line.name();
+  record.bold = BoldRecord(line.boldParam());
+  record.points.clear();
+  record.points.reserve(line.stroke().size());
+  for (const VecPoint& p : line.stroke()) record.points.push_back({p.x, p.y, p.attribute});
+}
+
+// The record of a leaf into `record`, whose fields the writer reads for its
+// kind only; false for an object of an unknown kind.
+bool LeafRecord(const Model& model, Record& record) {
   if (const auto* line = dynamic_cast<const MdlLines*>(&model)) {
-    Record record;
-    record.kind = Kind::Lines;
-    record.name = line->name();
-    record.bold = BoldRecord(line->boldParam());
-    record.points.reserve(line->stroke().size());
-    for (const VecPoint& p : line->stroke()) record.points.push_back({p.x, p.y, p.attribute});
-    records.push_back(std::move(record));
+    PolylineRecord(*line, record);
   } else if (const auto* rect = dynamic_cast<const MdlRect*>(&model)) {
-    records.push_back(Common(Kind::Rect, *rect, BlockOf(rect->rectParam())));
+    Common(Kind::Rect, *rect, BlockOf(rect->rectParam()), record);
   } else if (const auto* ellipse = dynamic_cast<const MdlCircle*>(&model)) {
-    records.push_back(Common(Kind::Circle, *ellipse, BlockOf(ellipse->circleParam())));
+    Common(Kind::Circle, *ellipse, BlockOf(ellipse->circleParam()), record);
   } else if (const auto* arc = dynamic_cast<const MdlArc*>(&model)) {
-    records.push_back(Common(Kind::Arc, *arc, BlockOf(arc->arcParam())));
+    Common(Kind::Arc, *arc, BlockOf(arc->arcParam()), record);
   } else if (const auto* text = dynamic_cast<const MdlKxFont*>(&model)) {
-    records.push_back(TextRecord(*text));
+    TextRecord(*text, record);
   } else {
     return false;
   }
+  return true;
+}
+
+bool WriteTree(const Model& model, formats::logo::LogoWriter& writer, Record& scratch) {
+  if (const auto* group = dynamic_cast<const MdlGroup*>(&model)) {
+    Common(Kind::Group, *group, GroupBlock(*group), scratch);
+    writer.Write(scratch);
+    for (const auto& child : *group->children()) {
+      if (!WriteTree(*child, writer, scratch)) return false;
+    }
+    scratch.kind = Kind::GroupEnd;
+    writer.Write(scratch);
+    return true;
+  }
+  if (!LeafRecord(model, scratch)) return false;
+  writer.Write(scratch);
   return true;
 }
 
@@ -202,26 +220,24 @@ std::unique_ptr<Model> LeafOf(const Record& record, const ModelSettings* setting
   return nullptr;
 }
 
-bool RecordsOf(const Model& model, std::vector<Record>& records) {
-  if (const auto* group = dynamic_cast<const MdlGroup*>(&model)) {
-    records.push_back(Common(Kind::Group, *group, GroupBlock(*group)));
-    for (const auto& child : *group->children()) {
-      if (!RecordsOf(*child, records)) return false;
-    }
-    Record end;
-    end.kind = Kind::GroupEnd;
-    records.push_back(std::move(end));
-    return true;
-  }
-  return LeafRecord(model, records);
+bool WriteRecords(const Model& model, formats::logo::LogoWriter& writer) {
+  Record scratch;
+  return WriteTree(model, writer, scratch);
 }
 
-std::size_t LogoRecordCount(const Model& model) {
+LogoTally TallyRecords(const Model& model) {
   const ModelPtrList* children = model.children();
-  if (!children) return 1;
-  std::size_t count = 2;
-  for (const auto& child : *children) count += LogoRecordCount(*child);
-  return count;
+  if (!children) {
+    const auto* line = dynamic_cast<const MdlLines*>(&model);
+    return {1, line ? line->stroke().size() : 0};
+  }
+  LogoTally tally{2, 0};
+  for (const auto& child : *children) {
+    const LogoTally inner = TallyRecords(*child);
+    tally.records += inner.records;
+    tally.points += inner.points;
+  }
+  return tally;
 }
 
 }  // namespace quillet

@@ -2,10 +2,10 @@
 // The logo file's records (formats/logo) bound to the model: the objects a
 // file's records make, and the records a tree writes.
 #include <memory>
-#include <vector>
 
 #include "editor/model/mdl_group.h"
 #include "formats/logo/logo_records.h"
+#include "formats/logo/logo_writer.h"
 
 namespace quillet {
 
@@ -18,8 +18,13 @@ std::unique_ptr<Model> LeafOf(const formats::logo::Record& record, const ModelSe
 
 // The records of a tree in file order, each group closed by its end record;
 // false for an object of an unknown kind.
-bool RecordsOf(const Model& model, std::vector<formats::logo::Record>& records);
-// Records of a tree: one per leaf, two per group (its start and its end).
-std::size_t LogoRecordCount(const Model& model);
+bool WriteRecords(const Model& model, formats::logo::LogoWriter& writer);
+// What a tree writes: its records, one per leaf and two per group (its start
+// and its end), and the points of its polylines.
+struct LogoTally {
+  std::size_t records = 0;
+  std::size_t points = 0;
+};
+LogoTally TallyRecords(const Model& model);
 
 }  // namespace quillet

@@ -58,6 +58,13 @@ class ByteReader {
   std::size_t position_ = 0;
 };
 
+// A little-endian value at `at`, for loops over bytes already taken.
+inline uint32_t LoadU32(const char* at) {
+  const auto* b = reinterpret_cast<const unsigned char*>(at);
+  return static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 | static_cast<uint32_t>(b[2]) << 16 |
+         static_cast<uint32_t>(b[3]) << 24;
+}
+
 // The bytes of a zero-terminated text field: those before the first zero.
 inline std::string_view TerminatedField(std::string_view field) { return field.substr(0, field.find('\0')); }
 

@@ -30,7 +30,9 @@ class ByteWriter {
 
  private:
   void Unsigned(uint64_t v, int width) {
-    for (int i = 0; i < width; ++i) bytes_.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+    char le[8];
+    for (int i = 0; i < width; ++i) le[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    bytes_.append(le, static_cast<std::size_t>(width));
   }
   std::string bytes_;
 };

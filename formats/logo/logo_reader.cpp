@@ -8,8 +8,6 @@
 namespace formats::logo {
 namespace {
 
-constexpr std::size_t kPolylinePointBytes = 9;
-
 // Values stored in hundredths before version 4.
 int32_t Hundredfold(int16_t value) { return static_cast<int32_t>(value) * 100; }
 
@@ -49,19 +47,21 @@ ReadResult LogoReader::ReadTitle(std::u16string& title) {
   return ReadResult::Done;
 }
 
-ReadResult LogoReader::ReadRecords(std::vector<Record>& records) {
-  records.clear();
+ReadResult LogoReader::ReadRecords(RecordSink& sink) {
+  Record record;
   try {
     if (header_.recordCount < 2 || in_.U8() != static_cast<uint8_t>(Kind::Group)) {
       throw FileDamage("no root group");
     }
-    records.push_back(Body(Kind::Group));
+    Body(Kind::Group, record);
+    if (!sink.Take(record)) throw FileDamage("record refused");
     int depth = 0;
     for (int i = 0; i < header_.recordCount - 2; ++i) {
       const auto kind = static_cast<Kind>(in_.U8());
       if (kind == Kind::Group && ++depth > kMaxDepth) throw FileDamage("groups nested too deep");
       if (kind == Kind::GroupEnd && depth-- == 0) throw FileDamage("end record without a group");
-      records.push_back(Body(kind));
+      Body(kind, record);
+      if (!sink.Take(record)) throw FileDamage("record refused");
     }
     // The root's own end record is not read; every other group must be closed.
     if (depth != 0) throw FileDamage("record count does not match the groups");
@@ -69,6 +69,22 @@ ReadResult LogoReader::ReadRecords(std::vector<Record>& records) {
     return ReadResult::Damaged;
   }
   return ReadResult::Done;
+}
+
+ReadResult LogoReader::ReadRecords(std::vector<Record>& records) {
+  class Collect final : public RecordSink {
+   public:
+    explicit Collect(std::vector<Record>& records) : records_(records) {}
+    bool Take(const Record& record) override {
+      records_.push_back(record);
+      return true;
+    }
+
+   private:
+    std::vector<Record>& records_;
+  } collect(records);
+  records.clear();
+  return ReadRecords(collect);
 }
 
 std::u16string LogoReader::String() {
@@ -126,28 +142,24 @@ std::array<int32_t, 5> LogoReader::ArcBlock() {
 
 int32_t LogoReader::Angle() { return header_.version >= 4 ? in_.I32() : Hundredfold(in_.I16()); }
 
-Record LogoReader::Body(Kind kind) {
-  Record record;
+// Every field a kind does not carry is left at its default; the points'
+// buffer is kept for the next record.
+void LogoReader::Body(Kind kind, Record& record) {
   record.kind = kind;
+  record.name.clear();
+  record.block = {};
+  record.bold.reset();
+  record.hatch = {};
+  record.points.clear();
+  record.text = {};
   switch (kind) {
-    case Kind::Group:
-      GroupBody(record);
-      return record;
-    case Kind::GroupEnd:
-      return record;
-    case Kind::Lines:
-      PolylineBody(record);
-      return record;
+    case Kind::Group: return GroupBody(record);
+    case Kind::GroupEnd: return;
+    case Kind::Lines: return PolylineBody(record);
     case Kind::Rect:
-    case Kind::Circle:
-      ShapeBody(record, &LogoReader::WideBlock);
-      return record;
-    case Kind::Arc:
-      ShapeBody(record, &LogoReader::ArcBlock);
-      return record;
-    case Kind::KxFont:
-      TextBody(record);
-      return record;
+    case Kind::Circle: return ShapeBody(record, &LogoReader::WideBlock);
+    case Kind::Arc: return ShapeBody(record, &LogoReader::ArcBlock);
+    case Kind::KxFont: return TextBody(record);
     case Kind::TtFont:  // outline-font text is not available in this build
       break;
   }
@@ -173,13 +185,14 @@ void LogoReader::PolylineBody(Record& record) {
   record.bold = ReadBold();
   const uint32_t count = in_.U32();
   in_.RequireItems(count, kPolylinePointBytes);
-  record.points.reserve(count);
-  for (uint32_t i = 0; i < count; ++i) {
-    Point p;
-    p.x = in_.I32();
-    p.y = in_.I32();
-    p.attribute = in_.U8();
-    record.points.push_back(p);
+  const std::string_view raw = in_.Take(count * kPolylinePointBytes);
+  record.points.resize(count);
+  const char* at = raw.data();
+  for (Point& p : record.points) {
+    p.x = static_cast<int32_t>(LoadU32(at));
+    p.y = static_cast<int32_t>(LoadU32(at + 4));
+    p.attribute = static_cast<uint8_t>(at[8]);
+    at += kPolylinePointBytes;
   }
 }
 

@@ -10,6 +10,14 @@
 
 namespace formats::logo {
 
+// Takes the records as they are read; false refuses the record and stops
+// the reading.
+class RecordSink {
+ public:
+  virtual ~RecordSink() = default;
+  virtual bool Take(const Record& record) = 0;
+};
+
 enum class ReadResult : uint8_t {
   Done,
   Damaged,       // a size, complement, count, kind or string the format refuses, or bytes ending early
@@ -26,9 +34,13 @@ class LogoReader {
   // The title: in the header up to version 1, a string after it from 2.
   ReadResult ReadTitle(std::u16string& title);
   // The root group's start record and every record of the tree after it, in
-  // file order (the root's own end record is not read). On Damaged,
-  // `records` holds those before the fault. Groups must close, and nest no
-  // deeper than kMaxDepth.
+  // file order (the root's own end record is not read), each handed to
+  // `sink` as soon as it is read. The record handed over is reused for the
+  // next one, so a sink keeps what it needs. Reading stops as Damaged when
+  // the sink refuses a record. Groups must close, and nest no deeper than
+  // kMaxDepth.
+  ReadResult ReadRecords(RecordSink& sink);
+  // The same, collected. On Damaged, `records` holds those before the fault.
   ReadResult ReadRecords(std::vector<Record>& records);
 
  private:
@@ -38,7 +50,7 @@ class LogoReader {
   std::array<int32_t, 5> WideBlock();
   std::array<int32_t, 5> ArcBlock();
   int32_t Angle();
-  Record Body(Kind kind);
+  void Body(Kind kind, Record& record);
   void GroupBody(Record& record);
   void ShapeBody(Record& record, std::array<int32_t, 5> (LogoReader::*readBlock)());
   void PolylineBody(Record& record);

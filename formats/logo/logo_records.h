@@ -26,6 +26,8 @@ inline constexpr std::size_t kMaxStringUnits = 260;
 inline constexpr std::size_t kMaxVersion1Characters = 50;
 // Groups nested deeper than this are damage: no real document comes near.
 inline constexpr int kMaxDepth = 64;
+// A polyline's point: x, y and the attribute byte.
+inline constexpr std::size_t kPolylinePointBytes = 9;
 // The count must stay below 65535.
 inline constexpr uint32_t kMaxRecordCount = 65534;
 

@@ -113,6 +113,36 @@ TEST(LogoFile, ReadsBackEveryKindItWrites) {
   EXPECT_EQ(read.all, std::vector<Record>(written.begin(), written.end() - 1));
 }
 
+// A sink that takes records until it has `limit` of them.
+class Limited final : public RecordSink {
+ public:
+  explicit Limited(std::size_t limit) : limit_(limit) {}
+  bool Take(const Record& record) override {
+    if (kinds.size() == limit_) return false;
+    kinds.push_back(record.kind);
+    return true;
+  }
+  std::vector<Kind> kinds;
+
+ private:
+  std::size_t limit_;
+};
+
+TEST(LogoFile, ASinkThatRefusesARecordStopsTheReadingAsDamage) {
+  Record line = Group(u"line");
+  line.kind = Kind::Lines;
+  std::string bytes;
+  ASSERT_EQ(Encode("", u"", {Group(), line, line, line, End()}, bytes), WriteResult::Done);
+  LogoReader in(bytes);
+  Header header;
+  std::u16string title;
+  ASSERT_EQ(in.ReadHeader(header), ReadResult::Done);
+  ASSERT_EQ(in.ReadTitle(title), ReadResult::Done);
+  Limited sink(2);
+  EXPECT_EQ(in.ReadRecords(sink), ReadResult::Damaged);
+  EXPECT_EQ(sink.kinds, (std::vector<Kind>{Kind::Group, Kind::Lines}));
+}
+
 TEST(LogoFile, Version3ReadsHundredthsAShortBoldAndTextDefaults) {
   ByteWriter out;
   out.Bytes(HeaderBytes(3, 4) + Utf16(u"old") + GroupBytes().substr(0, 1 + 2 + 18) +
