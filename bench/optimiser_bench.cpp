@@ -8,8 +8,8 @@
 #include <cstddef>
 
 #include "editor/geometry/optimiser/optimiser.h"
-#include "tests/editor/geometry/optimiser_samples.h"
-#include "tests/editor/geometry/reference_optimiser.h"
+#include "tests/editor/geometry/optimiser/optimiser_samples.h"
+#include "tests/editor/geometry/optimiser/reference_optimiser.h"
 
 namespace quillet {
 namespace {

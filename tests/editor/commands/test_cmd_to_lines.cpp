@@ -5,7 +5,7 @@
 #include "editor/commands/command_codes.h"
 #include "editor/geometry/bold/bold_maker_generator.h"
 #include "tests/editor/commands/command_fixture.h"
-#include "tests/editor/geometry/bold_fixture.h"
+#include "tests/editor/geometry/bold/bold_fixture.h"
 
 namespace quillet {
 namespace {

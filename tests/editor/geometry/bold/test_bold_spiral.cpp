@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "editor/model/units.h"
-#include "tests/editor/geometry/bold_fixture.h"
+#include "tests/editor/geometry/bold/bold_fixture.h"
 
 namespace quillet {
 namespace {

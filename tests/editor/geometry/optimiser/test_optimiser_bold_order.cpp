@@ -6,8 +6,8 @@
 
 #include "editor/geometry/optimiser/optimiser.h"
 #include "editor/geometry/optimiser/stroke_reorder_bold.h"
-#include "tests/editor/geometry/optimiser_fixture.h"
-#include "tests/editor/geometry/optimiser_samples.h"
+#include "tests/editor/geometry/optimiser/optimiser_fixture.h"
+#include "tests/editor/geometry/optimiser/optimiser_samples.h"
 
 namespace quillet {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "editor/model/mdl_group.h"
 #include "editor/model/mdl_lines.h"
-#include "tests/editor/geometry/optimiser_fixture.h"
-#include "tests/editor/geometry/optimiser_samples.h"
+#include "tests/editor/geometry/optimiser/optimiser_fixture.h"
+#include "tests/editor/geometry/optimiser/optimiser_samples.h"
 #include "tests/editor/model/model_fixture.h"
 
 namespace quillet {

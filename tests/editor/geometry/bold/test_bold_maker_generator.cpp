@@ -8,7 +8,7 @@
 #include "editor/model/mdl_circle.h"
 #include "editor/model/mdl_rect.h"
 #include "editor/model/units.h"
-#include "tests/editor/geometry/bold_fixture.h"
+#include "tests/editor/geometry/bold/bold_fixture.h"
 
 namespace quillet {
 namespace {

@@ -2,7 +2,7 @@
 // the corner tidy-up and the faults of degenerate strokes.
 #include <gtest/gtest.h>
 
-#include "tests/editor/geometry/bold_fixture.h"
+#include "tests/editor/geometry/bold/bold_fixture.h"
 
 namespace quillet {
 namespace {

@@ -3,7 +3,7 @@
 // reorders the copies so that the marker runs back and forth across them.
 #include <gtest/gtest.h>
 
-#include "tests/editor/geometry/bold_fixture.h"
+#include "tests/editor/geometry/bold/bold_fixture.h"
 
 namespace quillet {
 namespace {

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "editor/geometry/optimiser/optimiser.h"
-#include "tests/editor/geometry/optimiser_samples.h"
-#include "tests/editor/geometry/reference_optimiser.h"
+#include "tests/editor/geometry/optimiser/optimiser_samples.h"
+#include "tests/editor/geometry/optimiser/reference_optimiser.h"
 
 namespace quillet {
 namespace {
