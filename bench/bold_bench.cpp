@@ -27,7 +27,8 @@ StrokeList Wave(uint8_t interiorAttribute) {
     const double x = -500000 + 200.0 * k;
     const double y = 4000 * std::sin(k * 2 * kPi / 100);
     const bool interior = k > 0 && k + 1 < kPoints;
-    stroke.push_back({RoundHalfAwayFromZero(x), RoundHalfAwayFromZero(y), interior ? interiorAttribute : uint8_t{0}});
+    stroke.push_back(
+        {RoundHalfAwayFromZero(x), RoundHalfAwayFromZero(y), interior ? interiorAttribute : uint8_t{0}});
   }
   return {stroke};
 }

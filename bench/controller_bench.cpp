@@ -5,10 +5,10 @@
 
 #include <memory>
 
-#include "editor/shell/headless_director.h"
 #include "editor/editing/logo_controller.h"
 #include "editor/files/logo_file_io.h"
 #include "editor/model/mdl_lines.h"
+#include "editor/shell/headless_director.h"
 #include "tests/editor/editing/bundled_environment.h"
 
 namespace quillet {
@@ -42,7 +42,8 @@ std::unique_ptr<MdlGroup> Polylines(const ModelSettings& settings, int count) {
   auto root = std::make_unique<MdlGroup>(&settings);
   for (int i = 0; i < count; ++i) {
     Line stroke;
-    for (int k = 0; k < 13; ++k) stroke.push_back({-50000 + (i % 100) * 1000 + k * 60, -50000 + (i / 100) * 10, 0});
+    for (int k = 0; k < 13; ++k)
+      stroke.push_back({-50000 + (i % 100) * 1000 + k * 60, -50000 + (i / 100) * 10, 0});
     auto line = std::make_unique<MdlLines>(&settings);
     line->setStroke(std::move(stroke));
     root->addChild(std::move(line));

@@ -55,7 +55,8 @@ class Drawings {
     std::string pattern = (std::filesystem::temp_directory_path() / "farrow-dxf-bench-XXXXXX").native();
     if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
     folder_ = pattern;
-    const std::filesystem::path source = std::filesystem::path(MARKSUITE_SOURCE_DIR).parent_path() / "shared" / "samples" / "dxf";
+    const std::filesystem::path source =
+        std::filesystem::path(MARKSUITE_SOURCE_DIR).parent_path() / "shared" / "samples" / "dxf";
     if (!std::filesystem::is_directory(source)) return;
     std::vector<std::filesystem::path> originals;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(source)) {
@@ -67,7 +68,8 @@ class Drawings {
       if (bytes.starts_with("AutoCAD Binary DXF")) continue;
       bool foreign = false;
       const std::string text = farrow::testing::KnownSections(bytes, foreign);
-      samples_.push_back(folder_ / (original.parent_path().filename().string() + "-" + original.filename().string()));
+      samples_.push_back(folder_ /
+                         (original.parent_path().filename().string() + "-" + original.filename().string()));
       std::ofstream(samples_.back(), std::ios::binary) << text;
       sampleBytes_ += text.size();
       if (original.filename() == "floorplan.dxf") MakeLarge(text);
@@ -122,8 +124,8 @@ void ReadAllWithDxflib(const std::vector<std::filesystem::path>& paths) {
 }
 
 void SetThroughput(benchmark::State& state, std::size_t bytesPerIteration) {
-  state.counters["MB/s"] = benchmark::Counter(static_cast<double>(bytesPerIteration) / 1e6 * state.iterations(),
-                                              benchmark::Counter::kIsRate);
+  state.counters["MB/s"] = benchmark::Counter(
+      static_cast<double>(bytesPerIteration) / 1e6 * state.iterations(), benchmark::Counter::kIsRate);
   state.counters["MB"] = static_cast<double>(bytesPerIteration) / 1e6;
 }
 

@@ -35,8 +35,8 @@ std::string Drawing(const std::string& tables, const std::string& entities) {
 
 std::string HatchDrawing() {
   constexpr int kVertices = 40000;
-  std::string entities = Group(0, "LINE") + Group(8, "0") + Group(10, "-40") + Group(20, "-40") + Group(11, "40") +
-                         Group(21, "40");
+  std::string entities = Group(0, "LINE") + Group(8, "0") + Group(10, "-40") + Group(20, "-40") +
+                         Group(11, "40") + Group(21, "40");
   entities += Group(0, "HATCH") + Group(8, "0") + Group(91, "101");
   entities += Group(92, "3") + Group(72, "0") + Group(73, "1") + Group(93, std::to_string(kVertices));
   for (int i = 0; i < kVertices; ++i) {

@@ -105,8 +105,8 @@ void Convert(benchmark::State& state, int32_t order, bool join) {
     benchmark::DoNotOptimize(result.count);
   }
   state.counters["points"] = extCount;
-  state.counters["points/s"] = benchmark::Counter(static_cast<double>(extCount) * state.iterations(),
-                                                  benchmark::Counter::kIsRate);
+  state.counters["points/s"] =
+      benchmark::Counter(static_cast<double>(extCount) * state.iterations(), benchmark::Counter::kIsRate);
 }
 
 void BM_HpglFileOrder(benchmark::State& state) { Convert(state, FARROW3_ORDER_FILE, false); }

@@ -28,7 +28,9 @@ std::vector<TMcVect> MakeStrokes(bool chained) {
     int x = anywhere(rng), y = anywhere(rng);
     if (chained && s % 2 == 1) x = lastEnd.x, y = lastEnd.y;
     for (int k = 0; k < count; ++k) {
-      const uint8_t position = k == 0 ? FARROW3_ATTR_FIRST : k + 1 == count ? FARROW3_ATTR_LAST : FARROW3_ATTR_INNER;
+      const uint8_t position = k == 0           ? FARROW3_ATTR_FIRST
+                               : k + 1 == count ? FARROW3_ATTR_LAST
+                                                : FARROW3_ATTR_INNER;
       points.push_back({static_cast<int16_t>(x), static_cast<int16_t>(y), position});
       x = std::clamp(x + step(rng), -32768, 32767);
       y = std::clamp(y + step(rng), -32768, 32767);
@@ -44,7 +46,8 @@ std::vector<TMcVect> Indexed(std::vector<TMcVect> points, OrderType order, bool 
 }
 
 bool Same(const std::vector<TMcVect>& a, const std::vector<TMcVect>& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const TMcVect& p, const TMcVect& q) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](const TMcVect& p, const TMcVect& q) {
            return p.x == q.x && p.y == q.y && p.attribute == q.attribute;
          });
 }
@@ -55,7 +58,8 @@ void Run(benchmark::State& state, OrderType order, bool join, bool chained) {
   static bool checked[6][2][2] = {};
   bool& done = checked[static_cast<int>(order)][join][chained];
   if (!done) {
-    if (!Same(Indexed(input, order, join), testing::ReferenceOrderAndJoin(input, static_cast<int>(order), join))) {
+    if (!Same(Indexed(input, order, join),
+              testing::ReferenceOrderAndJoin(input, static_cast<int>(order), join))) {
       state.SkipWithError("indexed and reference output differ");
       return;
     }

@@ -112,7 +112,8 @@ const Workspace& Logo() {
     w.folder = pattern;
     w.picture = w.folder / "logo.bmp";
     const Child drawn = Run({"bash", MARKSUITE_SOURCE_DIR "/bench/make_logo_picture.sh", w.picture.string()});
-    if (!drawn.ok) w.error = "bench/make_logo_picture.sh failed (is ImageMagick installed? scripts/install-deps --bench)";
+    if (!drawn.ok)
+      w.error = "bench/make_logo_picture.sh failed (is ImageMagick installed? scripts/install-deps --bench)";
     return w;
   }();
   return workspace;
@@ -181,20 +182,21 @@ void BM_Library(benchmark::State& state, Mode mode) {
   for (auto _ : state) converted = ConvertOnce(logo.picture, mode);
   if (converted.status != FARROW3_STATUS_OK) return state.SkipWithError("the conversion failed");
   state.counters["points"] = converted.count;
-  state.counters["peak_MiB"] = PeakOfOneConversion(std::to_string(mode.imageMode) + " " +
-                                                   std::to_string(mode.traceOption) + " " + logo.picture.string());
+  state.counters["peak_MiB"] = PeakOfOneConversion(
+      std::to_string(mode.imageMode) + " " + std::to_string(mode.traceOption) + " " + logo.picture.string());
   state.counters["baseline_MiB"] = PeakOfOneConversion("none");
 }
 
 void BM_Potrace(benchmark::State& state) {
   const Workspace& logo = Logo();
   if (!logo.error.empty()) return state.SkipWithError(logo.error.c_str());
-  const std::vector<std::string> argv = {"potrace", "-b", "svg", "-o", (logo.folder / "logo.svg").string(),
-                                         logo.picture.string()};
+  const std::vector<std::string> argv = {
+      "potrace", "-b", "svg", "-o", (logo.folder / "logo.svg").string(), logo.picture.string()};
   double cpuSeconds = 0;
   for (auto _ : state) {
     const Child child = Run(argv);
-    if (!child.ok) return state.SkipWithError("potrace failed (is it installed? scripts/install-deps --bench)");
+    if (!child.ok)
+      return state.SkipWithError("potrace failed (is it installed? scripts/install-deps --bench)");
     state.SetIterationTime(child.seconds);
     cpuSeconds += child.cpuSeconds;
   }
@@ -204,10 +206,14 @@ void BM_Potrace(benchmark::State& state) {
 }
 
 BENCHMARK_CAPTURE(BM_Library, TraceOutlines, Mode{1, 0})->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_Library, TraceOutlinesSimplified, Mode{1, 1})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Library, TraceOutlinesSimplified, Mode{1, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_Potrace)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK_CAPTURE(BM_Library, ScanLinesAt100um, Mode{0, 0})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_Library, OrderedDitherAt100um, Mode{2, 0})->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_Library, ErrorDiffusionAt100um, Mode{3, 0})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Library, ErrorDiffusionAt100um, Mode{3, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

@@ -28,7 +28,8 @@ std::unique_ptr<MdlGroup> MakeDocument() {
     const int points = remaining / (kObjects - i);
     remaining -= points;
     Line stroke;
-    for (int k = 0; k < points; ++k) stroke.push_back({-50000 + (i % 100) * 1000 + k * 60, -50000 + (i / 100) * 1000, 0});
+    for (int k = 0; k < points; ++k)
+      stroke.push_back({-50000 + (i % 100) * 1000 + k * 60, -50000 + (i / 100) * 1000, 0});
     auto line = std::make_unique<MdlLines>(&Settings());
     line->setStroke(std::move(stroke));
     root->addChild(std::move(line));
@@ -81,7 +82,8 @@ void BM_EncodeLogo(benchmark::State& state) {
   const TFileInfo info;
   for (auto _ : state) {
     std::string bytes;
-    if (io.encode(info, Document(), bytes) != FileResult::Done) state.SkipWithError("the file was not encoded");
+    if (io.encode(info, Document(), bytes) != FileResult::Done)
+      state.SkipWithError("the file was not encoded");
     benchmark::DoNotOptimize(bytes.data());
   }
 }

@@ -35,10 +35,12 @@ FonGlyph ZigzagGlyph(char16_t character, int index) {
   const int32_t right = 500 + index % 11 * 35;
   for (int k = 0; k < kPointsPerGlyph; ++k) {
     const int inStroke = k % (kPointsPerGlyph / 2);
-    const uint8_t position =
-        inStroke == 0 ? testing::kFonFirst : inStroke == kPointsPerGlyph / 2 - 1 ? testing::kFonLast : testing::kFonInner;
-    glyph.points.push_back(FonPoint{left + (right - left) * inStroke / 9, 205 + (k % 2) * 700 + k / 10 * 40, position,
-                                    static_cast<uint8_t>(inStroke % 3 == 1 ? kAttributeSpline : kAttributeStraight)});
+    const uint8_t position = inStroke == 0                         ? testing::kFonFirst
+                             : inStroke == kPointsPerGlyph / 2 - 1 ? testing::kFonLast
+                                                                   : testing::kFonInner;
+    glyph.points.push_back(
+        FonPoint{left + (right - left) * inStroke / 9, 205 + (k % 2) * 700 + k / 10 * 40, position,
+                 static_cast<uint8_t>(inStroke % 3 == 1 ? kAttributeSpline : kAttributeStraight)});
   }
   return glyph;
 }
@@ -47,7 +49,8 @@ KxFont& WesternSet() {
   static KxFont font = [] {
     const std::u16string characters = GlyphCharacters();
     std::vector<FonGlyph> glyphs;
-    for (std::size_t i = 0; i < characters.size(); ++i) glyphs.push_back(ZigzagGlyph(characters[i], static_cast<int>(i)));
+    for (std::size_t i = 0; i < characters.size(); ++i)
+      glyphs.push_back(ZigzagGlyph(characters[i], static_cast<int>(i)));
     return testing::MakeFontSet(kWestern, glyphs);
   }();
   return font;
@@ -66,7 +69,8 @@ const ModelSettings& Settings() {
 ParamFont ArcText() {
   const std::u16string characters = GlyphCharacters();
   ParamFont param;
-  for (int i = 0; i < kTextLength; ++i) param.text.push_back(characters[static_cast<std::size_t>(i * 37) % characters.size()]);
+  for (int i = 0; i < kTextLength; ++i)
+    param.text.push_back(characters[static_cast<std::size_t>(i * 37) % characters.size()]);
   param.style = static_cast<uint8_t>(TextStyle::ArcOutsideProportional);
   param.charset = kWestern;
   param.radius = 400000;

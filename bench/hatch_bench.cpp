@@ -50,7 +50,8 @@ std::unique_ptr<MdlGroup> PolygonDocument() {
   Line stroke;
   for (int i = 0; i <= kPolygonCorners; ++i) {
     const double angle = 2 * kPi * i / kPolygonCorners;
-    stroke.push_back({RoundHalfAwayFromZero(kRadius * std::cos(angle)), RoundHalfAwayFromZero(kRadius * std::sin(angle)), 0});
+    stroke.push_back({RoundHalfAwayFromZero(kRadius * std::cos(angle)),
+                      RoundHalfAwayFromZero(kRadius * std::sin(angle)), 0});
   }
   auto root = std::make_unique<MdlGroup>(&Settings());
   root->addChild(testing::MakeLine(Settings(), std::move(stroke)));

@@ -81,7 +81,8 @@ void BM_RubberBandSelection(benchmark::State& state) {
   const MdlGroup& document = Document();
   for (auto _ : state) {
     int selected = 0;
-    for (const auto& group : *document.children()) selected += group->hitTestRect({0, 0, 0}, {500000, 500000, 0});
+    for (const auto& group : *document.children())
+      selected += group->hitTestRect({0, 0, 0}, {500000, 500000, 0});
     benchmark::DoNotOptimize(selected);
   }
 }

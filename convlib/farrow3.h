@@ -68,37 +68,37 @@ enum { FARROW3_LAYER_COUNT = 128, FARROW3_LAYER_NAME_SIZE = 63 };
  * first warning is returned in place of 0. */
 enum {
   FARROW3_STATUS_OK = 0,
-  FARROW3_STATUS_NOT_FOUND = 1,           /* raised: source file not found */
-  FARROW3_STATUS_UNREADABLE = 2,          /* raised: cannot be read; marker vector file of wrong size */
-  FARROW3_STATUS_UNSUPPORTED_TYPE = 3,    /* raised: no converter for this file type */
-  FARROW3_STATUS_OUTSIDE_FIELD = 4,       /* stored: a point lies outside the marking field */
-  FARROW3_STATUS_TOO_MANY_POINTS = 5,     /* raised: more than FARROW3_MAX_POINTS points */
-  FARROW3_STATUS_NOTHING = 6,             /* raised: bad size request, empty result, zero extents,
-                                             no marked pixel in a picture */
-  FARROW3_STATUS_OUT_OF_RANGE = 7,        /* raised: a value does not fit; a picture too large;
-                                             memory exhausted */
-  FARROW3_STATUS_BROKEN_STROKES = 20,     /* raised: stroke starts and ends do not pair up */
-  FARROW3_STATUS_DXF_SYNTAX = 30,         /* raised */
-  FARROW3_STATUS_DXF_STYLE_MISSING = 33,  /* stored */
-  FARROW3_STATUS_DXF_BLOCK_MISSING = 34,  /* raised */
-  FARROW3_STATUS_DXF_COMPLEX_LINETYPE = 35,  /* stored */
+  FARROW3_STATUS_NOT_FOUND = 1,               /* raised: source file not found */
+  FARROW3_STATUS_UNREADABLE = 2,              /* raised: cannot be read; marker vector file of wrong size */
+  FARROW3_STATUS_UNSUPPORTED_TYPE = 3,        /* raised: no converter for this file type */
+  FARROW3_STATUS_OUTSIDE_FIELD = 4,           /* stored: a point lies outside the marking field */
+  FARROW3_STATUS_TOO_MANY_POINTS = 5,         /* raised: more than FARROW3_MAX_POINTS points */
+  FARROW3_STATUS_NOTHING = 6,                 /* raised: bad size request, empty result, zero extents,
+                                                 no marked pixel in a picture */
+  FARROW3_STATUS_OUT_OF_RANGE = 7,            /* raised: a value does not fit; a picture too large;
+                                                 memory exhausted */
+  FARROW3_STATUS_BROKEN_STROKES = 20,         /* raised: stroke starts and ends do not pair up */
+  FARROW3_STATUS_DXF_SYNTAX = 30,             /* raised */
+  FARROW3_STATUS_DXF_STYLE_MISSING = 33,      /* stored */
+  FARROW3_STATUS_DXF_BLOCK_MISSING = 34,      /* raised */
+  FARROW3_STATUS_DXF_COMPLEX_LINETYPE = 35,   /* stored */
   FARROW3_STATUS_DXF_UNSUPPORTED_ENTITY = 36, /* stored: name in TMcResult.unsupportedEntity */
-  FARROW3_STATUS_DXF_NO_FONT = 37,        /* stored */
-  FARROW3_STATUS_DXF_FONT_UNREADABLE = 38,  /* stored */
-  FARROW3_STATUS_DXF_CHARACTER_MISSING = 39, /* stored */
-  FARROW3_STATUS_HPGL_ERROR = 50,         /* raised */
-  FARROW3_STATUS_INTERNAL_FAILURE = 99    /* a null TMcParam or TMcResult pointer, or a
-                                             failure inside the library with no code of its own */
+  FARROW3_STATUS_DXF_NO_FONT = 37,            /* stored */
+  FARROW3_STATUS_DXF_FONT_UNREADABLE = 38,    /* stored */
+  FARROW3_STATUS_DXF_CHARACTER_MISSING = 39,  /* stored */
+  FARROW3_STATUS_HPGL_ERROR = 50,             /* raised */
+  FARROW3_STATUS_INTERNAL_FAILURE = 99        /* a null TMcParam or TMcResult pointer, or a
+                                                 failure inside the library with no code of its own */
 };
 
 /* GetConvFileType results. */
 enum {
-  FARROW3_FILE_DXF = 0,   /* .dxf */
-  FARROW3_FILE_VEC = 1,   /* .vec: marker vector file */
-  FARROW3_FILE_HPGL = 2,  /* .pgl .hgl .plt */
-  FARROW3_FILE_BMP = 3,   /* .bmp */
-  FARROW3_FILE_JPEG = 4,  /* .jpg .jpeg .jpe .jfif */
-  FARROW3_FILE_OTHER = 5  /* anything else */
+  FARROW3_FILE_DXF = 0,  /* .dxf */
+  FARROW3_FILE_VEC = 1,  /* .vec: marker vector file */
+  FARROW3_FILE_HPGL = 2, /* .pgl .hgl .plt */
+  FARROW3_FILE_BMP = 3,  /* .bmp */
+  FARROW3_FILE_JPEG = 4, /* .jpg .jpeg .jpe .jfif */
+  FARROW3_FILE_OTHER = 5 /* anything else */
 };
 
 /* TMcParam.orderType */
@@ -122,9 +122,9 @@ enum {
 
 /* TMcParam.ratioType; any other value: 1:1, drawing millimetres kept. */
 enum {
-  FARROW3_RATIO_FREE = 0,      /* X to sizeX, Y to sizeY */
-  FARROW3_RATIO_BY_WIDTH = 1,  /* both axes by sizeX / width */
-  FARROW3_RATIO_BY_HEIGHT = 2  /* both axes by sizeY / height */
+  FARROW3_RATIO_FREE = 0,     /* X to sizeX, Y to sizeY */
+  FARROW3_RATIO_BY_WIDTH = 1, /* both axes by sizeX / width */
+  FARROW3_RATIO_BY_HEIGHT = 2 /* both axes by sizeY / height */
 };
 
 /* Stroke attribute byte of every point. */
@@ -133,7 +133,7 @@ enum {
   FARROW3_ATTR_FIRST = 0x04,
   FARROW3_ATTR_INNER = 0x08,
   FARROW3_ATTR_LAST = 0x0C,
-  FARROW3_ATTR_FLAG_MASK = 0x03,     /* bit 0: closed (last point), on a curve (inner point) */
+  FARROW3_ATTR_FLAG_MASK = 0x03, /* bit 0: closed (last point), on a curve (inner point) */
   FARROW3_ATTR_CLOSED = 0x01
 };
 
@@ -147,35 +147,35 @@ typedef struct TMcLayerTable {
 /* Input record, 1128 bytes, filled by the caller and only read by the
  * library. Lengths in micrometres unless noted. */
 typedef struct TMcParam {
-  char path[260];         /*    0 source file */
-  int32_t spotSize;       /*  260 spot size; stands in for a missing width or height */
-  int32_t workSize;       /*  264 side of the square marking field */
-  int32_t areaPixel;      /*  268 counts across the field; output runs -areaPixel/2..+areaPixel/2 */
-  int32_t sizeX;          /*  272 requested output width */
-  int32_t sizeY;          /*  276 requested output height */
-  int32_t offsetX;        /*  280 where the reference point lands, from the field centre */
-  int32_t offsetY;        /*  284 */
-  int32_t rotation;       /*  288 hundredths of a degree, counter-clockwise */
-  int32_t originType;     /*  292 FARROW3_ORIGIN_* */
-  int32_t ratioType;      /*  296 FARROW3_RATIO_* */
-  int32_t orderType;      /*  300 FARROW3_ORDER_* */
-  int32_t fontLocale;     /*  304 non-zero: Japanese text rules; 0: Simplified Chinese */
+  char path[260];            /*    0 source file */
+  int32_t spotSize;          /*  260 spot size; stands in for a missing width or height */
+  int32_t workSize;          /*  264 side of the square marking field */
+  int32_t areaPixel;         /*  268 counts across the field; output runs -areaPixel/2..+areaPixel/2 */
+  int32_t sizeX;             /*  272 requested output width */
+  int32_t sizeY;             /*  276 requested output height */
+  int32_t offsetX;           /*  280 where the reference point lands, from the field centre */
+  int32_t offsetY;           /*  284 */
+  int32_t rotation;          /*  288 hundredths of a degree, counter-clockwise */
+  int32_t originType;        /*  292 FARROW3_ORIGIN_* */
+  int32_t ratioType;         /*  296 FARROW3_RATIO_* */
+  int32_t orderType;         /*  300 FARROW3_ORDER_* */
+  int32_t fontLocale;        /*  304 non-zero: Japanese text rules; 0: Simplified Chinese */
   TMcLayerTable* layerNames; /* 308 8 bytes. Owned by the caller, read during the
                                 call only; null converts every layer. */
-  char strFontPath[260];  /*  316 stroke font files for DXF text; empty = none */
-  char jis1FontPath[260]; /*  576 */
-  char jis2FontPath[260]; /*  836 */
-  int32_t fillPitch;      /* 1096 line pitch of DXF fills, on the output */
-  int32_t fillAxis;       /* 1100 0 horizontal fill lines, 1 vertical */
-  uint8_t joinDxf;        /* 1104 non-zero: join touching strokes of DXF input */
-  uint8_t joinHpgl;       /* 1105 non-zero: join touching strokes of HPGL input */
-  int32_t imageMode;      /* 1106 picture mode: 0 scan lines, 1 outlines, 2 ordered dither, 3 diffusion */
-  int32_t imageDpi;       /* 1110 picture resolution, dots per inch */
-  int32_t threshold;      /* 1114 grey threshold 0..255 */
-  int32_t linePitch;      /* 1118 scan-line pitch */
-  int32_t scanDirection;  /* 1122 0 along rows, non-zero along columns */
-  uint8_t invert;         /* 1126 non-zero: light pixels are marked */
-  uint8_t traceOption;    /* 1127 non-zero: simplify traced outlines */
+  char strFontPath[260];     /*  316 stroke font files for DXF text; empty = none */
+  char jis1FontPath[260];    /*  576 */
+  char jis2FontPath[260];    /*  836 */
+  int32_t fillPitch;         /* 1096 line pitch of DXF fills, on the output */
+  int32_t fillAxis;          /* 1100 0 horizontal fill lines, 1 vertical */
+  uint8_t joinDxf;           /* 1104 non-zero: join touching strokes of DXF input */
+  uint8_t joinHpgl;          /* 1105 non-zero: join touching strokes of HPGL input */
+  int32_t imageMode;         /* 1106 picture mode: 0 scan lines, 1 outlines, 2 ordered dither, 3 diffusion */
+  int32_t imageDpi;          /* 1110 picture resolution, dots per inch */
+  int32_t threshold;         /* 1114 grey threshold 0..255 */
+  int32_t linePitch;         /* 1118 scan-line pitch */
+  int32_t scanDirection;     /* 1122 0 along rows, non-zero along columns */
+  uint8_t invert;            /* 1126 non-zero: light pixels are marked */
+  uint8_t traceOption;       /* 1127 non-zero: simplify traced outlines */
 } TMcParam;
 
 /* Output point, 5 bytes: counts of the marking field, Y up, centre 0. */
@@ -194,15 +194,15 @@ typedef struct TMcExtVect {
 
 /* Output record, 58 bytes, filled by the library. */
 typedef struct TMcResult {
-  TMcVect* points;        /*  0 8 bytes. The library's own array of FARROW3_MAX_POINTS
-                                entries: valid until the next conversion, never freed
-                                by the caller. Null until a conversion completes. */
-  int32_t count;          /*  8 entries in points */
-  int32_t sizeX;          /* 12 output width; workSize until known */
-  int32_t sizeY;          /* 16 output height */
-  int32_t dxfVersion;     /* 20 0 AC1006, 1 AC1009, 2 AC1012, 3 AC1014, 4 AC1015, 5 other / not DXF */
+  TMcVect* points;            /*  0 8 bytes. The library's own array of FARROW3_MAX_POINTS
+                                    entries: valid until the next conversion, never freed
+                                    by the caller. Null until a conversion completes. */
+  int32_t count;              /*  8 entries in points */
+  int32_t sizeX;              /* 12 output width; workSize until known */
+  int32_t sizeY;              /* 16 output height */
+  int32_t dxfVersion;         /* 20 0 AC1006, 1 AC1009, 2 AC1012, 3 AC1014, 4 AC1015, 5 other / not DXF */
   char unsupportedEntity[31]; /* 24 first DXF entity type not converted; empty otherwise */
-  uint8_t reserved[3];    /* 55 always zero */
+  uint8_t reserved[3];        /* 55 always zero */
 } TMcResult;
 
 #pragma pack(pop)

@@ -88,7 +88,8 @@ bool TMainCnv::Joining() const {
 bool TMainCnv::OrderingRuns() const {
   const TConvOptions& options = Options();
   const bool picture = conversion_.Type() == FileType::Bmp || conversion_.Type() == FileType::Jpeg;
-  if (picture && options.order.type == OrderType::Nearest && options.imageMode != ImageMode::Outlines) return false;
+  if (picture && options.order.type == OrderType::Nearest && options.imageMode != ImageMode::Outlines)
+    return false;
   return options.order.requested || Joining();
 }
 

@@ -1,7 +1,7 @@
 #include "convlib/vec_cnv.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <fstream>
 
 #include "convlib/strokes/conv_status.h"
@@ -30,7 +30,8 @@ void TVecCnv::Convert(TMcResult& /*result*/) {
   std::array<char, kHeaderSize> headerBytes{};
   if (size < kHeaderSize || !file.seekg(0) || !file.read(headerBytes.data(), kHeaderSize)) Unreadable();
   formats::vec::Header header;
-  if (formats::vec::DecodeHeader({headerBytes.data(), headerBytes.size()}, header) != formats::vec::ReadResult::Done) {
+  if (formats::vec::DecodeHeader({headerBytes.data(), headerBytes.size()}, header) !=
+      formats::vec::ReadResult::Done) {
     Unreadable();
   }
   const int64_t count = header.count;

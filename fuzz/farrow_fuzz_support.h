@@ -45,7 +45,9 @@ class ScratchFile {
   std::filesystem::path folder_, path_;
 };
 
-inline uint8_t ByteAt(const uint8_t* data, size_t size, size_t index) { return index < size ? data[index] : 0; }
+inline uint8_t ByteAt(const uint8_t* data, size_t size, size_t index) {
+  return index < size ? data[index] : 0;
+}
 
 // Parameters for `path` from eight choice bytes: order, fit, turn, width,
 // height, X offset, Y offset and join.
@@ -98,10 +100,10 @@ inline void ConvertAndCheck(const TMcParam& param, bool extended, std::initializ
   if (!isKnown) std::abort();
   // Warnings leave a complete result.
   bool complete = false;
-  for (const int32_t warning : {FARROW3_STATUS_OK, FARROW3_STATUS_OUTSIDE_FIELD, FARROW3_STATUS_DXF_STYLE_MISSING,
-                                FARROW3_STATUS_DXF_COMPLEX_LINETYPE, FARROW3_STATUS_DXF_UNSUPPORTED_ENTITY,
-                                FARROW3_STATUS_DXF_NO_FONT, FARROW3_STATUS_DXF_FONT_UNREADABLE,
-                                FARROW3_STATUS_DXF_CHARACTER_MISSING}) {
+  for (const int32_t warning : {FARROW3_STATUS_OK, FARROW3_STATUS_OUTSIDE_FIELD,
+                                FARROW3_STATUS_DXF_STYLE_MISSING, FARROW3_STATUS_DXF_COMPLEX_LINETYPE,
+                                FARROW3_STATUS_DXF_UNSUPPORTED_ENTITY, FARROW3_STATUS_DXF_NO_FONT,
+                                FARROW3_STATUS_DXF_FONT_UNREADABLE, FARROW3_STATUS_DXF_CHARACTER_MISSING}) {
     complete = complete || status == warning;
   }
   if (complete) CheckStrokes(result);

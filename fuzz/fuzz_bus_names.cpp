@@ -23,8 +23,8 @@ bool IsValidObjectPath(std::string_view path) {
   if (path.size() < 2 || path.front() != '/' || path.back() == '/') return false;
   for (std::size_t i = 1; i < path.size(); ++i) {
     const char c = path[i];
-    const bool allowed = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-                         (c >= '0' && c <= '9') || c == '_' || (c == '/' && path[i - 1] != '/');
+    const bool allowed = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                         c == '_' || (c == '/' && path[i - 1] != '/');
     if (!allowed) return false;
   }
   return true;

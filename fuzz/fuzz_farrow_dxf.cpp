@@ -21,7 +21,8 @@ namespace {
 // single bytes, and a few double-byte ones.
 std::string BoxFont() {
   std::vector<uint16_t> codes{0x834B, 0x8370, 0x955C, 0xA1A1, 0xA1E7, 0xA1AB, 0xB0A1};
-  for (int b = 0x21; b <= 0xDF; ++b) codes.push_back(platform::FullWidthShiftJisCode(static_cast<uint8_t>(b)));
+  for (int b = 0x21; b <= 0xDF; ++b)
+    codes.push_back(platform::FullWidthShiftJisCode(static_cast<uint8_t>(b)));
   for (int b = 0x21; b <= 0x7E; ++b) codes.push_back(static_cast<uint16_t>(0xA300 | (b + 0x80)));
   std::vector<fontgen::FonGlyph> glyphs;
   for (const uint16_t code : codes) {

@@ -19,7 +19,8 @@ void Check(bool condition) {
 }
 
 bool Inside(std::string_view part, std::string_view whole) {
-  return part.empty() || (part.data() >= whole.data() && part.data() + part.size() <= whole.data() + whole.size());
+  return part.empty() ||
+         (part.data() >= whole.data() && part.data() + part.size() <= whole.data() + whole.size());
 }
 
 }  // namespace
@@ -34,11 +35,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const fon::Record& record : records) {
     Check(Inside(record.packedPoints, bytes));
     glyphs.push_back({record.code, fon::UnpackPoints(record.packedPoints)});
-    for (const fon::Point& p : glyphs.back().points) Check(p.x >= 0 && p.x <= fon::kMaxUnit && p.y >= 0 && p.y <= fon::kMaxUnit);
+    for (const fon::Point& p : glyphs.back().points)
+      Check(p.x >= 0 && p.x <= fon::kMaxUnit && p.y >= 0 && p.y <= fon::kMaxUnit);
   }
   if (result != fon::ReadResult::Done) return 0;
   std::string written;
-  Check(fon::Encode(header.title.substr(0, fon::kTitleBytes), glyphs, written).result == fon::WriteResult::Done);
+  Check(fon::Encode(header.title.substr(0, fon::kTitleBytes), glyphs, written).result ==
+        fon::WriteResult::Done);
   fon::Header againHeader;
   std::vector<fon::Record> again;
   Check(fon::Decode(written, againHeader, again) == fon::ReadResult::Done && again.size() == records.size());

@@ -11,8 +11,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const platform::EnvironmentLookup environment =
-      [](const std::string& name) -> std::optional<std::string> {
+  const platform::EnvironmentLookup environment = [](const std::string& name) -> std::optional<std::string> {
     if (name == "SELF") return "x%SELF%x";
     if (name == "A") return "%B%/a";
     if (name == "B") return "%A%/b";

@@ -1,12 +1,12 @@
 // Any bytes as the editor's settings file: every key is read with its
 // type's rules, then stored and read back unchanged.
+#include <unistd.h>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "editor/settings/ini_file.h"
 #include "platform/wide_mem_ini_file.h"

@@ -49,8 +49,7 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 // Opens the temporary file; with a fixed suffix an existing leftover of an
 // earlier failed save is replaced, otherwise a unique name is made.
-int OpenTemporary(const std::filesystem::path& target, const std::string& tempSuffix,
-                  std::string& tempName) {
+int OpenTemporary(const std::filesystem::path& target, const std::string& tempSuffix, std::string& tempName) {
   if (!tempSuffix.empty()) {
     tempName = target.string() + tempSuffix;
     return ::open(tempName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);

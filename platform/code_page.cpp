@@ -50,8 +50,8 @@ using SkipLength = std::size_t (*)(std::string_view rest);
 // the text. Output is collected in fixed chunks, so E2BIG only means "flush
 // and go on"; every pass either consumes input or fills output, so the loop
 // always terminates.
-std::string Convert(const IconvHandle& converter, std::string_view input,
-                    std::string_view replacement, SkipLength skip) {
+std::string Convert(const IconvHandle& converter, std::string_view input, std::string_view replacement,
+                    SkipLength skip) {
   std::string output;
   output.reserve(input.size() * 2);
   char* in = const_cast<char*>(input.data());

@@ -8,9 +8,7 @@ namespace platform {
 namespace {
 
 // Variable values are limited in characters, not bytes.
-bool FitsVariableLimit(const std::string& value) {
-  return Utf8ToUtf16(value).size() <= kMaxVariableChars;
-}
+bool FitsVariableLimit(const std::string& value) { return Utf8ToUtf16(value).size() <= kMaxVariableChars; }
 
 }  // namespace
 
@@ -32,8 +30,7 @@ std::string ExpandEnvironmentStrings(std::string_view text, const EnvironmentLoo
     const std::size_t close = result.find('%', open + 1);
     if (close == std::string::npos) break;
     const std::string name = result.substr(open + 1, close - open - 1);
-    const std::optional<std::string> value =
-        name.empty() ? std::nullopt : lookup(name);
+    const std::optional<std::string> value = name.empty() ? std::nullopt : lookup(name);
     if (!value || !FitsVariableLimit(*value) ||
         result.size() - (close - open + 1) + value->size() > kMaxResultChars) {
       // Not a variable: the closing percent sign may open the next reference.

@@ -34,7 +34,8 @@ bool EqualsUpper(std::u16string_view text, std::u16string_view upper) {
 }
 
 bool IsNumberedDevice(std::u16string_view base) {
-  return base.size() == 4 && (EqualsUpper(base.substr(0, 3), u"COM") || EqualsUpper(base.substr(0, 3), u"LPT")) &&
+  return base.size() == 4 &&
+         (EqualsUpper(base.substr(0, 3), u"COM") || EqualsUpper(base.substr(0, 3), u"LPT")) &&
          base[3] >= u'0' && base[3] <= u'9';
 }
 

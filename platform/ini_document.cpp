@@ -19,8 +19,7 @@ std::string_view Trim(std::string_view text) {
 
 // The profile functions drop one pair of quotes around a value.
 std::string_view Unquote(std::string_view value) {
-  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-      value.back() == value.front()) {
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
     return value.substr(1, value.size() - 2);
   }
   return value;
@@ -99,10 +98,8 @@ std::string IniDocument::Encode() const {
   switch (encoding_) {
     case IniEncoding::Utf16LeWithBom:
       return std::string(kUtf16LeBom) + Utf16ToLeBytes(Utf8ToUtf16(Serialize()));
-    case IniEncoding::Utf8WithBom:
-      return std::string(kUtf8Bom) + Serialize();
-    case IniEncoding::Utf8:
-      break;
+    case IniEncoding::Utf8WithBom: return std::string(kUtf8Bom) + Serialize();
+    case IniEncoding::Utf8: break;
   }
   return Serialize();
 }

@@ -82,8 +82,8 @@ LogTime LogTimeNow() {
 }
 
 std::string ComposeLogLine(const LogTime& time, std::string_view text) {
-  std::string line = fmt::format("[{:02d}:{:02d}:{:02d}.{:04d}]", time.hour, time.minute, time.second,
-                                 time.millisecond);
+  std::string line =
+      fmt::format("[{:02d}:{:02d}:{:02d}.{:04d}]", time.hour, time.minute, time.second, time.millisecond);
   if (!text.empty() && text.back() == '\n') {
     text.remove_suffix(1);
   }

@@ -7,8 +7,8 @@
 
 namespace platform {
 
-std::string ProfileString(const IniDocument& document, std::string_view section,
-                          std::string_view key, std::string_view defaultValue) {
+std::string ProfileString(const IniDocument& document, std::string_view section, std::string_view key,
+                          std::string_view defaultValue) {
   return document.Get(section, key).value_or(std::string(defaultValue));
 }
 
@@ -25,8 +25,7 @@ int ProfileInt(const IniDocument& document, std::string_view section, std::strin
 }
 
 std::string GetPrivateProfileString(std::string_view section, std::string_view key,
-                                    std::string_view defaultValue,
-                                    const std::filesystem::path& file) {
+                                    std::string_view defaultValue, const std::filesystem::path& file) {
   const std::optional<IniDocument> document = IniDocument::Load(file);
   if (!document) return std::string(defaultValue);
   return ProfileString(*document, section, key, defaultValue);
@@ -55,8 +54,8 @@ int GetPrivateProfileInt(std::string_view section, std::string_view key, int def
   return ProfileInt(*document, section, key, defaultValue);
 }
 
-bool WritePrivateProfileString(std::string_view section, std::string_view key,
-                               std::string_view value, const std::filesystem::path& file) {
+bool WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,
+                               const std::filesystem::path& file) {
   IniDocument document;
   std::error_code error;
   if (std::filesystem::exists(file, error)) {

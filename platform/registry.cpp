@@ -31,8 +31,8 @@ std::string NormaliseKeyPath(std::string_view keyPath) {
 RegistryFile RegistryFile::FromDocument(const IniDocument& document) {
   RegistryFile registry;
   for (const IniDocument::Entry& entry : document.Entries()) {
-    registry.values_.emplace(
-        std::make_pair(NormaliseKeyPath(entry.section), LowerAscii(entry.key)), entry.value);
+    registry.values_.emplace(std::make_pair(NormaliseKeyPath(entry.section), LowerAscii(entry.key)),
+                             entry.value);
   }
   return registry;
 }
@@ -42,9 +42,7 @@ RegistryFile RegistryFile::Load(const std::filesystem::path& path) {
   return document ? FromDocument(*document) : RegistryFile{};
 }
 
-RegistryFile RegistryFile::FromText(std::string_view text) {
-  return FromDocument(IniDocument::Parse(text));
-}
+RegistryFile RegistryFile::FromText(std::string_view text) { return FromDocument(IniDocument::Parse(text)); }
 
 std::optional<std::string> RegistryFile::ReadString(std::string_view keyPath,
                                                     std::string_view valueName) const {

@@ -18,7 +18,8 @@ char16_t UpperLatinExtendedA(char16_t c) {
 }
 
 char16_t FoldCase(char16_t c) {
-  if ((c >= u'a' && c <= u'z') || (c >= 0x00E0 && c <= 0x00FE && c != 0x00F7) || (c >= 0xFF41 && c <= 0xFF5A)) {
+  if ((c >= u'a' && c <= u'z') || (c >= 0x00E0 && c <= 0x00FE && c != 0x00F7) ||
+      (c >= 0xFF41 && c <= 0xFF5A)) {
     return static_cast<char16_t>(c - 0x20);
   }
   if (c == 0x00FF) return 0x0178;  // y with diaeresis

@@ -14,8 +14,8 @@ namespace platform {
 std::u16string FormatText(std::u16string_view pattern, std::span<const std::u16string_view> args);
 
 template <typename... Args>
-  requires(std::convertible_to<const Args&, std::u16string_view> && ...)
-std::u16string FormatText(std::u16string_view pattern, const Args&... args) {
+requires(std::convertible_to<const Args&, std::u16string_view>&&...) std::u16string
+    FormatText(std::u16string_view pattern, const Args&... args) {
   const std::u16string_view views[] = {std::u16string_view(args)..., std::u16string_view()};
   return FormatText(pattern, std::span<const std::u16string_view>(views, sizeof...(Args)));
 }

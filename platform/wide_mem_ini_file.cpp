@@ -92,13 +92,11 @@ std::u16string TWideMemIniFile::ReadString(std::string_view section, std::string
   return DecodeHexText(*value).value_or(defaultValue);
 }
 
-void TWideMemIniFile::WriteString(std::string_view section, std::string_view key,
-                                  std::u16string_view value) {
+void TWideMemIniFile::WriteString(std::string_view section, std::string_view key, std::u16string_view value) {
   document_.Set(section, key, EncodeHexText(value));
 }
 
-int TWideMemIniFile::ReadInteger(std::string_view section, std::string_view key,
-                                 int defaultValue) const {
+int TWideMemIniFile::ReadInteger(std::string_view section, std::string_view key, int defaultValue) const {
   const std::optional<std::string> value = document_.Get(section, key);
   if (!value) return defaultValue;
   return ParseWholeInteger(*value).value_or(defaultValue);
@@ -108,8 +106,7 @@ void TWideMemIniFile::WriteInteger(std::string_view section, std::string_view ke
   document_.Set(section, key, std::to_string(value));
 }
 
-bool TWideMemIniFile::ReadBool(std::string_view section, std::string_view key,
-                               bool defaultValue) const {
+bool TWideMemIniFile::ReadBool(std::string_view section, std::string_view key, bool defaultValue) const {
   return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
 }
 

@@ -15,12 +15,14 @@ StrokePosition PositionOfVertex(const TBulgeVertex& vertex) {
   return PositionOf(static_cast<uint8_t>(vertex.attribute));
 }
 
-void Add(TVectMg& points, const TBulgeVertex& vertex) { points.Add(vertex.point.x, vertex.point.y, vertex.attribute); }
+void Add(TVectMg& points, const TBulgeVertex& vertex) {
+  points.Add(vertex.point.x, vertex.point.y, vertex.attribute);
+}
 
 // The inner points of the arc from `from` to `to` with `from`'s bulge;
 // none when the arc has no usable radius (the segment stays straight).
-void AddArcInterior(const TBulgeVertex& from, const TBulgeVertex& to, const TCurveRule& rule, TOutputScale scale,
-                    TVectMg& points) {
+void AddArcInterior(const TBulgeVertex& from, const TBulgeVertex& to, const TCurveRule& rule,
+                    TOutputScale scale, TVectMg& points) {
   const std::optional<TBulgeArc> arc = BulgeArcOf(from.point, to.point, from.bulge);
   if (!arc) return;
   const int segments = rule.Points(std::fabs(arc->included), arc->radius, scale) - 1;

@@ -62,7 +62,8 @@ void MergeCoincidingNeighbours(std::vector<TVect>& crossings) {
     const TVect& crossing = crossings[i];
     if (kept > 0 && Coincide(crossings[kept - 1], crossing)) {
       const int16_t previousTag = crossings[kept - 1].attribute;
-      const bool bothDirected = previousTag != kCrossingNoDirection && crossing.attribute != kCrossingNoDirection;
+      const bool bothDirected =
+          previousTag != kCrossingNoDirection && crossing.attribute != kCrossingNoDirection;
       if (bothDirected && previousTag != crossing.attribute) --kept;
       continue;
     }

@@ -141,7 +141,8 @@ TDxfDrawing::TInertBlock TDxfDrawing::InertKey(std::size_t block, std::string_vi
 void TDxfDrawing::Expand(const TEntityInsert& insert) {
   const std::optional<std::size_t> index = blocks_.Find(insert.BlockName());
   if (!index) RaiseStatus(FARROW3_STATUS_DXF_BLOCK_MISSING);
-  const bool cycle = std::any_of(stack_.begin(), stack_.end(), [&](const TBlockInfo& info) { return info.block == *index; });
+  const bool cycle =
+      std::any_of(stack_.begin(), stack_.end(), [&](const TBlockInfo& info) { return info.block == *index; });
   if (cycle || stack_.size() >= kMaxNesting) RaiseStatus(FARROW3_STATUS_DXF_BLOCK_MISSING);
   const TBlock& block = blocks_.Blocks()[*index];
   const double radians = insert.Rotation() * std::numbers::pi / 180;

@@ -31,8 +31,8 @@ class TDxfDrawing : public TBlockReferences {
   static constexpr uint64_t kWorkBudget = uint64_t{1} << 24;
 
   // `text` gives TEXT and MTEXT their styles, stroke fonts and warnings.
-  TDxfDrawing(const TConvOptions& options, bool extended, const TEntitySelector& selector, const TBlocksSec& blocks,
-              TTextResources& text, TVectMg& output);
+  TDxfDrawing(const TConvOptions& options, bool extended, const TEntitySelector& selector,
+              const TBlocksSec& blocks, TTextResources& text, TVectMg& output);
 
   // Runs the three passes over the drawing's entity list.
   void Draw(const TEntitySlots& entities);

@@ -16,7 +16,21 @@
 namespace farrow {
 
 enum class TEntityKind : uint8_t {
-  Arc, Circle, Ellipse, Hatch, Insert, Line, LwPolyline, MText, Polyline, Ray, Seqend, Solid, Spline, Text, Vertex,
+  Arc,
+  Circle,
+  Ellipse,
+  Hatch,
+  Insert,
+  Line,
+  LwPolyline,
+  MText,
+  Polyline,
+  Ray,
+  Seqend,
+  Solid,
+  Spline,
+  Text,
+  Vertex,
   XLine,
 };
 
@@ -61,7 +75,8 @@ class TEntity {
   // Points at the entity's own coordinates (first pass).
   virtual void Draw(TVectMg& /*points*/, const TDrawContext& /*context*/) const {}
   // Curves whose flattening depends on the output scale.
-  virtual void DrawScaled(TVectMg& /*points*/, const TDrawContext& /*context*/, TOutputScale /*scale*/) const {}
+  virtual void DrawScaled(TVectMg& /*points*/, const TDrawContext& /*context*/,
+                          TOutputScale /*scale*/) const {}
   // Fill lines of areas.
   virtual void Fill(TVectMg& /*points*/, const TDrawContext& /*context*/, TOutputScale /*scale*/) const {}
 

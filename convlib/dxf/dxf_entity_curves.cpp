@@ -25,8 +25,8 @@ void TEntityArc::ReadGroup(const TDxfGroup& group) {
   }
 }
 
-void TEntityArc::DrawArc(TVectMg& points, const TDrawContext& context, TOutputScale scale, double startDegrees,
-                         double endDegrees) const {
+void TEntityArc::DrawArc(TVectMg& points, const TDrawContext& context, TOutputScale scale,
+                         double startDegrees, double endDegrees) const {
   if (startDegrees == endDegrees || !(radius_ > 0)) return;
   const double start = Radians(startDegrees);
   const double sweep = CounterClockwiseSweep(start, Radians(endDegrees));

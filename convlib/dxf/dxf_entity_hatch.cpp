@@ -30,13 +30,25 @@ void TEntityHatch::ReadGroup(const TDxfGroup& group) {
       current_ = nullptr;
       break;
     case 91:
-      if (!pathsCounted_) pathCount_ = DxfInteger(group.value), pathsCounted_ = true;
-      else CheckInteger(group);
+      if (!pathsCounted_)
+        pathCount_ = DxfInteger(group.value), pathsCounted_ = true;
+      else
+        CheckInteger(group);
       break;
     case 92: StartPath(group); break;
     // The pattern: scale, angle, its lines with base points, offsets and dashes.
-    case 41: case 52: case 53: case 43: case 44: case 45: case 46: case 49: CheckNumber(group); break;
-    case 70: case 77: case 78: case 79: CheckInteger(group); break;
+    case 41:
+    case 52:
+    case 53:
+    case 43:
+    case 44:
+    case 45:
+    case 46:
+    case 49: CheckNumber(group); break;
+    case 70:
+    case 77:
+    case 78:
+    case 79: CheckInteger(group); break;
     default:
       if (current_ != nullptr) current_->ReadGroup(group);
       break;

@@ -21,6 +21,8 @@ void TEntityInsert::ReadGroup(const TDxfGroup& group) {
 
 // The block's entities go straight to the conversion's points; the
 // reference itself has none.
-void TEntityInsert::Draw(TVectMg& /*points*/, const TDrawContext& context) const { context.blocks->Expand(*this); }
+void TEntityInsert::Draw(TVectMg& /*points*/, const TDrawContext& context) const {
+  context.blocks->Expand(*this);
+}
 
 }  // namespace farrow

@@ -21,7 +21,9 @@ void TEntityLine::ReadGroup(const TDxfGroup& group) {
   if (group.code == 39) CheckNumber(group);  // thickness
 }
 
-void TEntityLine::Draw(TVectMg& points, const TDrawContext& /*context*/) const { AddLine(points, start_, end_); }
+void TEntityLine::Draw(TVectMg& points, const TDrawContext& /*context*/) const {
+  AddLine(points, start_, end_);
+}
 
 void TEntityRay::ReadGroup(const TDxfGroup& group) {
   if (!ReadPointGroup(group, 10, base_)) ReadPointGroup(group, 11, direction_);

@@ -42,7 +42,8 @@ void TEntityMText::ReadGroup(const TDxfGroup& group) {
   if (inEmbeddedObject_) return;
   if (ReadPointGroup(group, 10, insertion_) || ReadPointGroup(group, 11, xAxis_)) return;
   switch (group.code) {
-    case 1: case 3: text_ += group.value; break;
+    case 1:
+    case 3: text_ += group.value; break;
     case 7: style_ = group.value; break;
     case 40: height_ = DxfNumber(group.value); break;
     case 41: referenceWidth_ = DxfNumber(group.value); break;
@@ -73,7 +74,8 @@ void TEntityMText::Draw(TVectMg& points, const TDrawContext& context) const {
   for (std::size_t j = 0; j < lines.size(); ++j) {
     const std::vector<uint16_t> codes = TextCodes(lines[j], CurrentTextLocale());
     for (std::size_t i = 0; i < codes.size(); ++i) {
-      const TDxfPoint corner = CellCorner(attachment_, insertion_, width, height_, i, codes.size(), j, lines.size());
+      const TDxfPoint corner =
+          CellCorner(attachment_, insertion_, width, height_, i, codes.size(), j, lines.size());
       resources.DrawCode(*fonts, codes[i], {corner, width, height_}, frame, points);
     }
   }

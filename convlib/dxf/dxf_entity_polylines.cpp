@@ -29,7 +29,11 @@ void TEntityLWPolyline::ReadGroup(const TDxfGroup& group) {
       if (next_ > 0 && next_ - 1 < vertices_.size()) vertices_[next_ - 1].bulge = bulge;
       break;
     }
-    case 38: case 39: case 40: case 41: case 43: CheckNumber(group); break;
+    case 38:
+    case 39:
+    case 40:
+    case 41:
+    case 43: CheckNumber(group); break;
     case 70: flags_ = DxfInteger(group.value); break;
     default: break;
   }
@@ -50,8 +54,15 @@ void TEntityPolyline::ReadGroup(const TDxfGroup& group) {
   TDxfPoint ignored;
   if (ReadPointGroup(group, 10, ignored)) return;
   switch (group.code) {
-    case 39: case 40: case 41: CheckNumber(group); break;
-    case 66: case 71: case 72: case 73: case 74: case 75: CheckInteger(group); break;
+    case 39:
+    case 40:
+    case 41: CheckNumber(group); break;
+    case 66:
+    case 71:
+    case 72:
+    case 73:
+    case 74:
+    case 75: CheckInteger(group); break;
     case 70: flags_ = DxfInteger(group.value); break;
     default: break;
   }
@@ -64,11 +75,13 @@ void TEntityPolyline::DrawScaled(TVectMg& points, const TDrawContext& context, T
   std::vector<TBulgeVertex> vertices;
   std::size_t slot = SlotIndex() + 1;
   std::size_t counted = 0;
-  for (; slot < slots.size() && slots[slot] && slots[slot]->Kind() == TEntityKind::Vertex; ++slot, ++counted) {
+  for (; slot < slots.size() && slots[slot] && slots[slot]->Kind() == TEntityKind::Vertex;
+       ++slot, ++counted) {
     const auto& vertex = static_cast<const TEntityVertex&>(*slots[slot]);
     if ((vertex.Flags() & kSplineFrameVertex) == 0) vertices.push_back(vertex.Vertex());
   }
-  if (slot < slots.size() && (counted < 2 || !slots[slot] || slots[slot]->Kind() != TEntityKind::Seqend)) return;
+  if (slot < slots.size() && (counted < 2 || !slots[slot] || slots[slot]->Kind() != TEntityKind::Seqend))
+    return;
   if (vertices.size() < 2) return;
   MarkPolylineVertices(vertices, (flags_ & kClosed) != 0);
   DrawBulgePolyline(vertices, context.curves, scale, points);
@@ -77,10 +90,15 @@ void TEntityPolyline::DrawScaled(TVectMg& points, const TDrawContext& context, T
 void TEntityVertex::ReadGroup(const TDxfGroup& group) {
   if (ReadPointGroup(group, 10, location_)) return;
   switch (group.code) {
-    case 40: case 41: case 50: CheckNumber(group); break;
+    case 40:
+    case 41:
+    case 50: CheckNumber(group); break;
     case 42: bulge_ = DxfNumber(group.value); break;
     case 70: flags_ = DxfInteger(group.value); break;
-    case 71: case 72: case 73: case 74: CheckInteger(group); break;
+    case 71:
+    case 72:
+    case 73:
+    case 74: CheckInteger(group); break;
     default: break;
   }
 }

@@ -38,11 +38,21 @@ void TEntitySpline::ReadGroup(const TDxfGroup& group) {
       }
       break;
     }
-    case 10: case 20: case 30: ReadControlPoint(group); break;
-    case 42: case 43: case 44:                    // tolerances
-    case 11: case 21: case 31:                    // fit points
-    case 12: case 22: case 32:                    // start tangent
-    case 13: case 23: case 33: CheckNumber(group); break;  // end tangent
+    case 10:
+    case 20:
+    case 30: ReadControlPoint(group); break;
+    case 42:
+    case 43:
+    case 44:  // tolerances
+    case 11:
+    case 21:
+    case 31:  // fit points
+    case 12:
+    case 22:
+    case 32:  // start tangent
+    case 13:
+    case 23:
+    case 33: CheckNumber(group); break;  // end tangent
     default: break;
   }
 }

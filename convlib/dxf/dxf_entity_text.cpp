@@ -48,7 +48,8 @@ struct TTextCells {
   }
 
   TDxfPoint Corner(std::size_t index) const {
-    return verticalStyle ? VerticalCorner(static_cast<double>(index)) : HorizontalCorner(static_cast<double>(index));
+    return verticalStyle ? VerticalCorner(static_cast<double>(index))
+                         : HorizontalCorner(static_cast<double>(index));
   }
 
  private:
@@ -93,7 +94,8 @@ void TEntityText::ReadGroup(const TDxfGroup& group) {
   switch (group.code) {
     case 1: text_ = group.value; break;
     case 7: style_ = group.value; break;
-    case 39: case 51: CheckNumber(group); break;  // thickness, oblique angle
+    case 39:
+    case 51: CheckNumber(group); break;  // thickness, oblique angle
     case 40: height_ = DxfNumber(group.value); break;
     case 41: widthFactor_ = DxfNumber(group.value); break;
     case 50: rotation_ = DxfNumber(group.value); break;
@@ -113,8 +115,8 @@ void TEntityText::Draw(TVectMg& points, const TDrawContext& context) const {
   const int32_t vertical = verticalStyle ? kBaseLine : vertical_;
   CheckJustification(horizontal_, vertical);
   const std::vector<uint16_t> codes = TextCodes(text_, CurrentTextLocale());
-  TTextCells cells{verticalStyle, horizontal_, vertical, first_, second_, height_ * style->widthFactor, height_,
-                   codes.size()};
+  TTextCells cells{verticalStyle, horizontal_, vertical, first_, second_, height_ * style->widthFactor,
+                   height_,       codes.size()};
   if (horizontal_ == kAligned && !cells.FitBetweenPoints(style->widthFactor)) return;
   if (fonts == nullptr) return;
   // Turned and mirrored about the first alignment point when the text

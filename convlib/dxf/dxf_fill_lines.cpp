@@ -39,7 +39,8 @@ void AddFillLine(TVectMg& points, const TVect& from, const TVect& to) {
 }
 
 void AddFillLinesInPairs(TVectMg& points, const std::vector<TVect>& crossings) {
-  for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) AddFillLine(points, crossings[i], crossings[i + 1]);
+  for (std::size_t i = 0; i + 1 < crossings.size(); i += 2)
+    AddFillLine(points, crossings[i], crossings[i + 1]);
 }
 
 }  // namespace farrow

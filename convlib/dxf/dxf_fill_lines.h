@@ -21,7 +21,8 @@ double DrawingPitch(const TFillRule& rule, TOutputScale scale);
 // vertical ones from the left (minX + k·pitch while left of maxX), k = 1,
 // 2, ... Each scan line is charged to `budget` before any is drawn.
 template <typename Line>
-void ForEachScanLine(const TDxfExtents& bounds, double pitch, TScanAxis axis, TWorkBudget& budget, Line&& line) {
+void ForEachScanLine(const TDxfExtents& bounds, double pitch, TScanAxis axis, TWorkBudget& budget,
+                     Line&& line) {
   if (!bounds.hasPoints || !(pitch > 0)) return;
   const bool horizontal = axis.axis == TFillAxis::Horizontal;
   const double low = horizontal ? bounds.minY : bounds.minX;
@@ -30,7 +31,8 @@ void ForEachScanLine(const TDxfExtents& bounds, double pitch, TScanAxis axis, TW
   if (!(lines >= 1)) return;
   budget.Spend(lines < 1e18 ? static_cast<uint64_t>(lines) : UINT64_MAX);
   for (uint64_t k = 1;; ++k) {
-    const double scan = horizontal ? high - static_cast<double>(k) * pitch : low + static_cast<double>(k) * pitch;
+    const double scan =
+        horizontal ? high - static_cast<double>(k) * pitch : low + static_cast<double>(k) * pitch;
     if (horizontal ? !(scan > low) : !(scan < high)) return;
     line(scan);
   }

@@ -31,7 +31,8 @@ std::optional<std::string> ReadFontFile(const std::filesystem::path& path) {
 }  // namespace
 
 TFontFile::TFontFile(const std::array<std::string_view, 3>& paths) {
-  const bool anyPath = std::any_of(paths.begin(), paths.end(), [](std::string_view path) { return !path.empty(); });
+  const bool anyPath =
+      std::any_of(paths.begin(), paths.end(), [](std::string_view path) { return !path.empty(); });
   if (!anyPath) status_ = FARROW3_STATUS_DXF_NO_FONT;
   for (const std::string_view path : paths) {
     if (!path.empty() && !Load(path) && status_ == 0) status_ = FARROW3_STATUS_DXF_FONT_UNREADABLE;

@@ -11,12 +11,12 @@ namespace farrow {
 // placed relative to its reference point.
 struct TTextFrame {
   TDxfPoint reference;
-  bool backward = false;     // mirrored left to right
-  bool upsideDown = false;   // mirrored top to bottom
+  bool backward = false;    // mirrored left to right
+  bool upsideDown = false;  // mirrored top to bottom
   double horizontalFactor = 1;
   double verticalFactor = 1;
-  double rotation = 0;       // radians, counter-clockwise
-  double c = 1, s = 0;       // a second turn (and scale), applied after the rotation
+  double rotation = 0;  // radians, counter-clockwise
+  double c = 1, s = 0;  // a second turn (and scale), applied after the rotation
 };
 
 // The cell of one character: its lower-left corner and size.

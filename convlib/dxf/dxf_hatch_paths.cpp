@@ -39,7 +39,9 @@ TScanPiece PolylinePiece(const TBulgeVertex& from, const TBulgeVertex& to, bool 
 }  // namespace
 
 TBoundaryCrossings::TBoundaryCrossings(TBoundaryOutline outline, TScanAxis axis)
-    : outline_(std::move(outline)), axis_(axis), sweep_(outline_.pieces, axis.axis == TFillAxis::Horizontal) {}
+    : outline_(std::move(outline)),
+      axis_(axis),
+      sweep_(outline_.pieces, axis.axis == TFillAxis::Horizontal) {}
 
 void TBoundaryCrossings::Crossings(double scan, TWorkBudget& budget, std::vector<TVect>& path) {
   path.clear();
@@ -98,7 +100,8 @@ TBoundaryOutline TEntityHatchPoly::Outline(TScanAxis axis, TWorkBudget& budget) 
   for (std::size_t i = 1; i < vertices.size(); ++i) {
     pieces.push_back(PolylinePiece(vertices[i - 1], vertices[i], hasBulges_));
   }
-  if (closed_ && vertices.size() > 1) pieces.push_back(PolylinePiece(vertices.back(), vertices.front(), hasBulges_));
+  if (closed_ && vertices.size() > 1)
+    pieces.push_back(PolylinePiece(vertices.back(), vertices.front(), hasBulges_));
   TBoundaryOutline outline = BoundedOutline(std::move(pieces), axis);
   outline.onlyStrictlyInside = true;
   return outline;

@@ -12,7 +12,9 @@ namespace {
 
 constexpr int16_t kCurvePoint = FARROW3_ATTR_INNER | FARROW3_ATTR_CLOSED;
 
-StrokePosition PositionOfPoint(const TVect& point) { return PositionOf(static_cast<uint8_t>(point.attribute)); }
+StrokePosition PositionOfPoint(const TVect& point) {
+  return PositionOf(static_cast<uint8_t>(point.attribute));
+}
 
 int16_t WithStrokePosition(int16_t attribute, StrokePosition position) {
   return WithPosition(static_cast<uint8_t>(attribute), position);
@@ -31,7 +33,9 @@ enum class TPatternUse { Dash, Solid, Nothing };
 class TElements {
  public:
   TElements(const TTableLType& linetype, double scale, double spot)
-      : linetype_(linetype), scale_(scale), spot_(spot),
+      : linetype_(linetype),
+        scale_(scale),
+        spot_(spot),
         count_(static_cast<uint64_t>(std::max(linetype.ElementCount(), 0))) {}
 
   TPatternUse Use() const {
@@ -185,7 +189,8 @@ class TDasher {
   // cubic through the four run points around t.
   TVect RunPoint(double t) const {
     const std::size_t size = run_.last - run_.first + 1;
-    const auto segment = std::clamp<std::size_t>(static_cast<std::size_t>(std::floor(t)), run_.first, run_.last - 1);
+    const auto segment =
+        std::clamp<std::size_t>(static_cast<std::size_t>(std::floor(t)), run_.first, run_.last - 1);
     if (size < 4) {
       return Along(in_[segment], in_[segment + 1], t - static_cast<double>(segment), 0);
     }
@@ -204,7 +209,8 @@ class TDasher {
 
   // Whether the run's segment at t joins two points on the same place.
   bool DegenerateAt(double t) const {
-    const auto segment = std::clamp<std::size_t>(static_cast<std::size_t>(std::floor(t)), run_.first, run_.last - 1);
+    const auto segment =
+        std::clamp<std::size_t>(static_cast<std::size_t>(std::floor(t)), run_.first, run_.last - 1);
     return SamePlace(in_[segment], in_[segment + 1]);
   }
 
@@ -218,7 +224,8 @@ class TDasher {
     samples_.clear();
     TVect last{};
     for (std::size_t j = 0; j < count; ++j) {
-      const double t = j + 1 == count ? to : from + span * static_cast<double>(j) / static_cast<double>(count - 1);
+      const double t =
+          j + 1 == count ? to : from + span * static_cast<double>(j) / static_cast<double>(count - 1);
       last = RunPoint(t);
       if (!DegenerateAt(t)) samples_.push_back(last);
     }
@@ -250,8 +257,8 @@ class TDasher {
   TVectMg& out_;
   double remaining_ = 0;  // of the current element: positive a dash, negative a gap, 0 take the next
   TRun run_;
-  double piece_ = 0;      // where the run's next piece starts
-  bool open_ = false;     // the last point emitted continues a stroke
+  double piece_ = 0;   // where the run's next piece starts
+  bool open_ = false;  // the last point emitted continues a stroke
   int16_t kind_ = 0;
   std::vector<TVect> samples_;
 };

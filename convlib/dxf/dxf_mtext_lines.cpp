@@ -7,7 +7,15 @@ bool DropsCode(char c) { return c == 'O' || c == 'o' || c == 'L' || c == 'l' || 
 
 bool DropsCodeWithArgument(char c) {
   switch (c) {
-    case 'C': case 'F': case 'f': case 'H': case 'S': case 'T': case 'Q': case 'W': case 'A': return true;
+    case 'C':
+    case 'F':
+    case 'f':
+    case 'H':
+    case 'S':
+    case 'T':
+    case 'Q':
+    case 'W':
+    case 'A': return true;
     default: return false;
   }
 }

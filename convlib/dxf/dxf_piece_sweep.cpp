@@ -10,7 +10,8 @@ TPieceSweep::TPieceSweep(const std::vector<TScanPiece>& pieces, bool descending)
     if (!std::isnan(pieces[i].lowAcross) && !std::isnan(pieces[i].highAcross)) order_.push_back(i);
   }
   std::stable_sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t b) {
-    return descending_ ? pieces[a].highAcross > pieces[b].highAcross : pieces[a].lowAcross < pieces[b].lowAcross;
+    return descending_ ? pieces[a].highAcross > pieces[b].highAcross
+                       : pieces[a].lowAcross < pieces[b].lowAcross;
   });
 }
 

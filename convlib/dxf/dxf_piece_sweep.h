@@ -26,8 +26,8 @@ class TPieceSweep {
   bool Passed(const TScanPiece& piece, double scan) const;
 
   bool descending_;
-  std::vector<std::size_t> order_;  // by the end a sweep meets first
-  std::size_t next_ = 0;            // in order_, the first piece not yet met
+  std::vector<std::size_t> order_;   // by the end a sweep meets first
+  std::size_t next_ = 0;             // in order_, the first piece not yet met
   std::vector<std::size_t> active_;  // ascending
 };
 

@@ -45,7 +45,8 @@ struct TArcCrossing {
   int16_t tag;
 };
 
-void AddSegmentCrossing(TDxfPoint from, TDxfPoint to, double scan, TScanAxis axis, std::vector<TVect>& crossings) {
+void AddSegmentCrossing(TDxfPoint from, TDxfPoint to, double scan, TScanAxis axis,
+                        std::vector<TVect>& crossings) {
   const double a = axis.Across(from), b = axis.Across(to);
   if (scan < std::min(a, b) || scan > std::max(a, b)) return;
   if (a == b) {

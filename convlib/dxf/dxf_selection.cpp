@@ -24,7 +24,7 @@ bool IsByBlock(std::string_view linetype) {
 TSelection TEntitySelector::Select(const TEntity& entity, const std::string_view* insertLayer) const {
   switch (entity.Kind()) {
     case TEntityKind::Vertex:
-    case TEntityKind::Seqend: return {};  // drawn by their polyline
+    case TEntityKind::Seqend: return {};          // drawn by their polyline
     case TEntityKind::Insert: return {true, {}};  // its block's entities are selected one by one
     default: break;
   }

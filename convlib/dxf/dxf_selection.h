@@ -21,7 +21,8 @@ class TEntitySelector {
  public:
   // `layers`: the caller's layer table, null for every layer. Warnings go
   // to `driver`.
-  TEntitySelector(const THeaderSec& header, const TTablesSec& tables, const TMcLayerTable* layers, TConversion& driver)
+  TEntitySelector(const THeaderSec& header, const TTablesSec& tables, const TMcLayerTable* layers,
+                  TConversion& driver)
       : header_(header), tables_(tables), layers_(layers), driver_(driver) {}
 
   // `insertLayer`: the layer of the innermost block reference while a
@@ -30,7 +31,8 @@ class TEntitySelector {
   TSelection Select(const TEntity& entity, const std::string_view* insertLayer) const;
 
  private:
-  TDashPattern DashPattern(const TEntity& entity, std::string_view layer, const std::string_view* insertLayer) const;
+  TDashPattern DashPattern(const TEntity& entity, std::string_view layer,
+                           const std::string_view* insertLayer) const;
 
   const THeaderSec& header_;
   const TTablesSec& tables_;

@@ -17,7 +17,9 @@ constexpr Index kMaxWindow = Index{1} << 20;
 class TSplineEvaluator {
  public:
   explicit TSplineEvaluator(const TSplineDefinition& spline)
-      : spline_(spline), knotCount_(spline.knotCount), pointCount_(spline.pointCount),
+      : spline_(spline),
+        knotCount_(spline.knotCount),
+        pointCount_(spline.pointCount),
         order_(Index{spline.knotCount} - spline.pointCount) {}
 
   bool Drawable() const {
@@ -92,7 +94,10 @@ class TSplineEvaluator {
     Index low = from, high = knotCount_;
     while (low < high) {
       const Index middle = low + (high - low) / 2;
-      if (Knot(middle) < t) low = middle + 1; else high = middle;
+      if (Knot(middle) < t)
+        low = middle + 1;
+      else
+        high = middle;
     }
     return low;
   }
@@ -101,7 +106,10 @@ class TSplineEvaluator {
     Index low = 0, high = knotCount_;
     while (low < high) {
       const Index middle = low + (high - low) / 2;
-      if (Knot(middle) <= t) low = middle + 1; else high = middle;
+      if (Knot(middle) <= t)
+        low = middle + 1;
+      else
+        high = middle;
     }
     return low - 1;
   }
@@ -126,10 +134,12 @@ void DrawSpline(const TSplineDefinition& spline, TWorkBudget& budget, TVectMg& p
   TDxfPoint point;
   for (Index j = 0; j <= intervals; ++j) {
     // The last sample lies on the last knot exactly, not a rounding beyond it.
-    const double t = j == 0           ? from
-                     : j == intervals ? to
-                                      : from + (to - from) * static_cast<double>(j) / static_cast<double>(intervals);
-    if (evaluator.At(t, budget, point)) points.Add(point.x, point.y, FARROW3_ATTR_INNER | FARROW3_ATTR_CLOSED);
+    const double t = j == 0 ? from
+                     : j == intervals
+                         ? to
+                         : from + (to - from) * static_cast<double>(j) / static_cast<double>(intervals);
+    if (evaluator.At(t, budget, point))
+      points.Add(point.x, point.y, FARROW3_ATTR_INNER | FARROW3_ATTR_CLOSED);
   }
   const std::size_t drawn = points.Count() - start;
   if (drawn < 2) {

@@ -7,7 +7,9 @@ namespace {
 
 constexpr uint16_t kNoCode = 0;
 
-uint16_t TwoBytes(unsigned char lead, unsigned char trail) { return static_cast<uint16_t>(lead << 8 | trail); }
+uint16_t TwoBytes(unsigned char lead, unsigned char trail) {
+  return static_cast<uint16_t>(lead << 8 | trail);
+}
 
 bool IsShiftJisLead(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
 

@@ -24,8 +24,8 @@ const TTableStyle* TTextResources::Style(std::string_view name) {
   return style;
 }
 
-void TTextResources::DrawCode(const TFontFile& fonts, uint16_t code, const TGlyphCell& cell, const TTextFrame& frame,
-                              TVectMg& points) {
+void TTextResources::DrawCode(const TFontFile& fonts, uint16_t code, const TGlyphCell& cell,
+                              const TTextFrame& frame, TVectMg& points) {
   if (code == kFullWidthSpace) return;
   if (!fonts.FindGlyph(code, glyph_)) {
     driver_.StoreWarning(FARROW3_STATUS_DXF_CHARACTER_MISSING);

@@ -70,8 +70,7 @@ TDxfGroup TDxfList::Next() {
 }
 
 void TDxfList::SkipSection() {
-  while (!Next().Is(0, "ENDSEC")) {
-  }
+  while (!Next().Is(0, "ENDSEC")) {}
 }
 
 double DxfNumber(std::string_view value) {

@@ -17,7 +17,9 @@ std::string_view EntryName(const char (&entry)[FARROW3_LAYER_NAME_SIZE]) {
 }
 
 // The name as the table keeps it.
-std::string_view TableForm(std::string_view name, TextLocale locale) { return CutLayerName(UpToNul(name), locale); }
+std::string_view TableForm(std::string_view name, TextLocale locale) {
+  return CutLayerName(UpToNul(name), locale);
+}
 
 }  // namespace
 
@@ -31,7 +33,9 @@ std::string_view CutLayerName(std::string_view name, TextLocale locale) {
   return name.substr(0, end);
 }
 
-TLayerTableWriter::TLayerTableWriter(TMcLayerTable& table) : table_(table) { std::memset(&table_, 0, sizeof table_); }
+TLayerTableWriter::TLayerTableWriter(TMcLayerTable& table) : table_(table) {
+  std::memset(&table_, 0, sizeof table_);
+}
 
 bool TLayerTableWriter::Add(std::string_view name, TextLocale locale) {
   if (Full()) return false;

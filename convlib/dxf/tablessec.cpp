@@ -145,7 +145,9 @@ void TTablesSec::IndexNames() {
   }
 }
 
-const TTableLayer* TTablesSec::FindLayer(std::string_view name) const { return Find(layers_, layerIndex_, name); }
+const TTableLayer* TTablesSec::FindLayer(std::string_view name) const {
+  return Find(layers_, layerIndex_, name);
+}
 
 const TTableLType* TTablesSec::FindLinetype(std::string_view name) const {
   return Find(linetypes_, linetypeIndex_, name);

@@ -80,7 +80,8 @@ class TTablesSec {
 
  private:
   template <typename Record>
-  TDxfGroup ReadRecords(TDxfList& list, std::optional<std::vector<Record>>& table, std::string_view recordName);
+  TDxfGroup ReadRecords(TDxfList& list, std::optional<std::vector<Record>>& table,
+                        std::string_view recordName);
   void IndexNames();
 
   std::optional<std::vector<TTableLayer>> layers_;

@@ -17,7 +17,8 @@ double Number(std::string_view item) {
 
 }  // namespace
 
-THpgl::THpgl(std::string_view program, int32_t workSize, TVectMg& points) : reader_(program), points_(points) {
+THpgl::THpgl(std::string_view program, int32_t workSize, TVectMg& points)
+    : reader_(program), points_(points) {
   const double half = workSize * 0.5 * kPlotterUnitsPerMicrometre;
   p1p2_ = user_ = {-half, -half, half, half};
 }

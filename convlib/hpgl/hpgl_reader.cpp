@@ -37,7 +37,11 @@ bool THpglReader::IsSeparator(const TCharacter& character) const {
     return ByteAt(character.start) == kFullWidthSpace[0] && ByteAt(character.start + 1) == kFullWidthSpace[1];
   }
   switch (program_[character.start]) {
-    case ' ': case '\t': case '\n': case '\r': case ',': return true;
+    case ' ':
+    case '\t':
+    case '\n':
+    case '\r':
+    case ',': return true;
     default: return false;
   }
 }

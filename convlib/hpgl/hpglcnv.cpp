@@ -10,8 +10,7 @@ void THpglCnv::Convert(TMcResult& /*result*/) {
   const TConversion& driver = CurrentConversion();
   const TSourceBytes program = ReadSourceFile(driver.SourcePath(), THpglCnv::kMaxFileBytes);
   THpgl hpgl(program.View(), driver.Options().workSize, CurrentVectMg());
-  while (hpgl.Step()) {
-  }
+  while (hpgl.Step()) {}
   hpgl.Finish();
 }
 

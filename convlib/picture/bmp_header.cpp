@@ -142,7 +142,8 @@ TPictureLoad ParseBmpLayout(std::string_view bytes, uint64_t fileSize, TBmpLayou
   if (!head.Has(kFileHeaderSize + 4) || bytes[0] != 'B' || bytes[1] != 'M') return TPictureLoad::Unreadable;
   const uint64_t offBits = head.U32(10);
   const uint32_t infoSize = head.U32(14);
-  if (!KnownInfoHeaderSize(infoSize) || !head.Has(kFileHeaderSize + infoSize)) return TPictureLoad::Unreadable;
+  if (!KnownInfoHeaderSize(infoSize) || !head.Has(kFileHeaderSize + infoSize))
+    return TPictureLoad::Unreadable;
 
   const TInfoFields info = ReadInfoFields(head, infoSize);
   if (info.width <= 0 || info.height == 0 || info.height == std::numeric_limits<int32_t>::min() ||
@@ -161,11 +162,13 @@ TPictureLoad ParseBmpLayout(std::string_view bytes, uint64_t fileSize, TBmpLayou
   uint64_t headersEnd = fixedEnd;
   if (layout.bitsPerPixel > 8) {
     if (!ReadChannels(head, layout)) return TPictureLoad::Unreadable;
-    if (layout.compression == TBmpCompression::BitFields && infoSize == kInfoHeaderSize) fixedEnd += kMasksSize;
+    if (layout.compression == TBmpCompression::BitFields && infoSize == kInfoHeaderSize)
+      fixedEnd += kMasksSize;
     headersEnd = fixedEnd;
   } else {
     const uint32_t entrySize = infoSize == kCoreHeaderSize ? 3 : 4;
-    if (!ReadPalette(head, info, fixedEnd, offBits, entrySize, layout, headersEnd)) return TPictureLoad::Unreadable;
+    if (!ReadPalette(head, info, fixedEnd, offBits, entrySize, layout, headersEnd))
+      return TPictureLoad::Unreadable;
   }
 
   // A zero offset (left out by some writers) means right after the headers.

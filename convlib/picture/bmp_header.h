@@ -27,7 +27,8 @@ struct TBmpChannel {
   uint32_t maximum = 0;  // mask >> shift; 0 for an absent channel
 
   uint8_t Of(uint32_t pixel) const {
-    return maximum == 0 ? 0 : static_cast<uint8_t>((((pixel & mask) >> shift) * 255u + maximum / 2) / maximum);
+    return maximum == 0 ? 0
+                        : static_cast<uint8_t>((((pixel & mask) >> shift) * 255u + maximum / 2) / maximum);
   }
 };
 

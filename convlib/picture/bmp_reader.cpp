@@ -35,12 +35,15 @@ void UnpackIndices(const uint8_t* stored, uint32_t width, uint32_t bits, uint8_t
   uint32_t x = 0;
   for (; x + perByte <= width; ++stored) {
     const uint32_t byte = *stored;
-    for (uint32_t k = 0; k < perByte; ++k) indices[x++] = static_cast<uint8_t>(byte >> (8 - bits * (k + 1)) & mask);
+    for (uint32_t k = 0; k < perByte; ++k)
+      indices[x++] = static_cast<uint8_t>(byte >> (8 - bits * (k + 1)) & mask);
   }
-  for (uint32_t k = 0; x < width; ++k) indices[x++] = static_cast<uint8_t>(*stored >> (8 - bits * (k + 1)) & mask);
+  for (uint32_t k = 0; x < width; ++k)
+    indices[x++] = static_cast<uint8_t>(*stored >> (8 - bits * (k + 1)) & mask);
 }
 
-void MapIndices(const uint8_t* indices, uint32_t width, const TBmpLayout& layout, TPicture& picture, uint8_t* out) {
+void MapIndices(const uint8_t* indices, uint32_t width, const TBmpLayout& layout, TPicture& picture,
+                uint8_t* out) {
   if (picture.channels == 1) {
     for (uint32_t x = 0; x < width; ++x) out[x] = layout.palette[indices[x]].red;
     return;
@@ -86,7 +89,8 @@ TPictureLoad ReadPlainRows(std::ifstream& file, const TBmpLayout& layout, TPictu
   if (!file.seekg(static_cast<std::streamoff>(layout.dataOffset))) return TPictureLoad::Unreadable;
   for (uint32_t first = 0; first < layout.height;) {
     const auto rows = static_cast<uint32_t>(std::min<uint64_t>(rowsPerBlock, layout.height - first));
-    if (!file.read(reinterpret_cast<char*>(block.data()), static_cast<std::streamsize>(rows * layout.rowBytes))) {
+    if (!file.read(reinterpret_cast<char*>(block.data()),
+                   static_cast<std::streamsize>(rows * layout.rowBytes))) {
       return TPictureLoad::Unreadable;
     }
     for (uint32_t k = 0; k < rows; ++k) {
@@ -112,7 +116,8 @@ TPictureLoad ReadRuns(std::ifstream& file, const TBmpLayout& layout, TPicture& p
   if (!ReadAt(file, layout.dataOffset, data.size(), data.data())) return TPictureLoad::Unreadable;
   std::vector<uint8_t> indices(std::size_t{layout.width} * layout.height, 0);
   const bool fourBit = layout.compression == TBmpCompression::Rle4;
-  if (!DecodeBmpRuns(data, fourBit, layout.width, layout.height, indices.data())) return TPictureLoad::Unreadable;
+  if (!DecodeBmpRuns(data, fourBit, layout.width, layout.height, indices.data()))
+    return TPictureLoad::Unreadable;
   data = std::string();
   if (layout.greyPalette) {
     picture.width = layout.width;

@@ -9,11 +9,13 @@ enum : uint8_t { kEndOfRow = 0, kEndOfPicture = 1, kMove = 2 };
 
 class TRunTarget {
  public:
-  TRunTarget(uint32_t width, uint32_t height, uint8_t* indices) : width_(width), height_(height), indices_(indices) {}
+  TRunTarget(uint32_t width, uint32_t height, uint8_t* indices)
+      : width_(width), height_(height), indices_(indices) {}
 
   bool Done() const { return row_ >= height_; }
   void Put(uint8_t index) {
-    if (column_ < width_ && row_ < height_) indices_[(std::size_t{height_} - 1 - row_) * width_ + column_] = index;
+    if (column_ < width_ && row_ < height_)
+      indices_[(std::size_t{height_} - 1 - row_) * width_ + column_] = index;
     ++column_;
   }
   void NextRow() {
@@ -51,7 +53,8 @@ bool DecodeBmpRuns(std::string_view data, bool fourBit, uint32_t width, uint32_t
     const uint8_t count = Byte(data, at), value = Byte(data, at + 1);
     at += 2;
     if (count != 0) {
-      for (unsigned k = 0; k < count; ++k) target.Put(fourBit ? (k % 2 == 0 ? value >> 4 : value & 0x0F) : value);
+      for (unsigned k = 0; k < count; ++k)
+        target.Put(fourBit ? (k % 2 == 0 ? value >> 4 : value & 0x0F) : value);
       continue;
     }
     if (value == kEndOfRow) {

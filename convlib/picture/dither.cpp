@@ -15,7 +15,8 @@ constexpr uint8_t kBlack = 0, kWhite = 255;
 void OrderedDither(TPicture& picture) {
   for (uint32_t y = 0; y < picture.height; ++y) {
     uint8_t* row = picture.Row(y);
-    for (uint32_t x = 0; x < picture.width; ++x) row[x] = row[x] >= 16 * kMatrix[y % 4][x % 4] ? kWhite : kBlack;
+    for (uint32_t x = 0; x < picture.width; ++x)
+      row[x] = row[x] >= 16 * kMatrix[y % 4][x % 4] ? kWhite : kBlack;
   }
 }
 

@@ -76,9 +76,11 @@ class TPictureStrokes {
     const std::vector<TContour> contours = OutlineContours(picture, options_.threshold, simplify, limit);
     for (const TContour& contour : contours) {
       for (std::size_t k = 0; k < contour.size(); ++k) {
-        const int16_t attribute = k == 0 ? FARROW3_ATTR_FIRST : k + 1 == contour.size() ? FARROW3_ATTR_LAST
-                                                                                         : FARROW3_ATTR_INNER;
-        points.Add(contour[k].x * pixel_, (static_cast<double>(picture.height) - contour[k].y) * pixel_, attribute);
+        const int16_t attribute = k == 0                    ? FARROW3_ATTR_FIRST
+                                  : k + 1 == contour.size() ? FARROW3_ATTR_LAST
+                                                            : FARROW3_ATTR_INNER;
+        points.Add(contour[k].x * pixel_, (static_cast<double>(picture.height) - contour[k].y) * pixel_,
+                   attribute);
       }
     }
   }
@@ -86,8 +88,9 @@ class TPictureStrokes {
   void AddScanLines(TPicture picture, TVectMg& points) const {
     const ImageMode mode = options_.imageMode;
     const bool invert = options_.invert;
-    const TMarkTest content = mode == ImageMode::ScanLines ? TMarkTest{options_.threshold, invert}
-                                                            : TMarkTest{invert ? 0 : kDitherContentLevel, invert};
+    const TMarkTest content = mode == ImageMode::ScanLines
+                                  ? TMarkTest{options_.threshold, invert}
+                                  : TMarkTest{invert ? 0 : kDitherContentLevel, invert};
     TPictureExtent extent{picture.width, picture.height};
     if (!(invert && content.level == 0)) {
       extent = MarkedExtent(picture, content);

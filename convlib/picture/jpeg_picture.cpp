@@ -1,8 +1,8 @@
 #include "convlib/picture/jpeg_picture.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
-#include <algorithm>
 #include <memory>
 
 // jpeglib.h needs FILE and size_t declared before it.

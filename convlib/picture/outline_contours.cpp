@@ -6,7 +6,8 @@
 
 namespace farrow {
 
-std::vector<TContour> OutlineContours(const TPicture& picture, int threshold, bool simplify, std::size_t maxPoints) {
+std::vector<TContour> OutlineContours(const TPicture& picture, int threshold, bool simplify,
+                                      std::size_t maxPoints) {
   std::vector<TContour> contours = TraceOutlines(picture, threshold, maxPoints);
   std::stable_sort(contours.begin(), contours.end(),
                    [](const TContour& a, const TContour& b) { return a.front().x < b.front().x; });

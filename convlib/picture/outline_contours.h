@@ -13,6 +13,7 @@ namespace farrow {
 // (contours starting in the same column keep the order they were traced
 // in), then each simplified by SimplifyContour when `simplify` is set.
 // Raises FARROW3_STATUS_TOO_MANY_POINTS past `maxPoints` traced points.
-std::vector<TContour> OutlineContours(const TPicture& picture, int threshold, bool simplify, std::size_t maxPoints);
+std::vector<TContour> OutlineContours(const TPicture& picture, int threshold, bool simplify,
+                                      std::size_t maxPoints);
 
 }  // namespace farrow

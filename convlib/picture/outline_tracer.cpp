@@ -49,7 +49,9 @@ class TOutlineTracer {
     return false;
   }
 
-  const uint8_t* RowOf(int32_t y) const { return picture_.pixels.data() + static_cast<std::size_t>(y) * width_; }
+  const uint8_t* RowOf(int32_t y) const {
+    return picture_.pixels.data() + static_cast<std::size_t>(y) * width_;
+  }
 
   void ScanRows() {
     for (int32_t y = 0; y < height_; ++y) {
@@ -77,9 +79,8 @@ class TOutlineTracer {
         }
       }
     }
-    std::sort(starts.begin(), starts.end(), [](const TPixelPoint& a, const TPixelPoint& b) {
-      return a.x != b.x ? a.x > b.x : a.y < b.y;
-    });
+    std::sort(starts.begin(), starts.end(),
+              [](const TPixelPoint& a, const TPixelPoint& b) { return a.x != b.x ? a.x > b.x : a.y < b.y; });
     for (const TPixelPoint& start : starts) {
       if (!NearTraced(start.x, start.y)) Trace(start, kSecondScanSearch);
     }

@@ -21,7 +21,8 @@ void ConvertToGrey(TPicture& picture) {
   const std::size_t count = std::size_t{picture.width} * picture.height;
   uint8_t* pixels = picture.pixels.data();
   // Pixel i is written at i after it was read at 3i: never ahead of reading.
-  for (std::size_t i = 0; i < count; ++i) pixels[i] = GreyOf(pixels[3 * i], pixels[3 * i + 1], pixels[3 * i + 2]);
+  for (std::size_t i = 0; i < count; ++i)
+    pixels[i] = GreyOf(pixels[3 * i], pixels[3 * i + 1], pixels[3 * i + 2]);
   picture.channels = 1;
   picture.pixels.resize(count);
   picture.pixels.shrink_to_fit();

@@ -12,7 +12,8 @@ namespace {
 // the share of each, the shares adding up to one.
 class TAxisWeights {
  public:
-  TAxisWeights(uint32_t sourceLength, uint32_t targetLength) : first_(targetLength), start_(targetLength + 1) {
+  TAxisWeights(uint32_t sourceLength, uint32_t targetLength)
+      : first_(targetLength), start_(targetLength + 1) {
     const double scale = static_cast<double>(sourceLength) / targetLength;
     for (uint32_t t = 0; t < targetLength; ++t) {
       const double from = t * scale, to = std::min<double>((t + 1) * scale, sourceLength);
@@ -53,7 +54,8 @@ void ResampleRow(const Value* row, const TAxisWeights& across, uint32_t columns,
 // Down first: every target row sums its source rows at full width, then
 // resamples that one row. Work about width × (height + rows) + rows ×
 // (width + columns).
-void RowsThenColumns(const TPicture& source, const TAxisWeights& down, const TAxisWeights& across, TPicture& target) {
+void RowsThenColumns(const TPicture& source, const TAxisWeights& down, const TAxisWeights& across,
+                     TPicture& target) {
   std::vector<double> sum(source.width), row(target.width);
   for (uint32_t y = 0; y < target.height; ++y) {
     std::fill(sum.begin(), sum.end(), 0.0);
@@ -70,7 +72,8 @@ void RowsThenColumns(const TPicture& source, const TAxisWeights& down, const TAx
 // Across first: every source row is resampled once (the last two are kept
 // for target rows that share them) and target rows sum those. Work about
 // height × (width + columns) + columns × (height + rows).
-void ColumnsThenRows(const TPicture& source, const TAxisWeights& down, const TAxisWeights& across, TPicture& target) {
+void ColumnsThenRows(const TPicture& source, const TAxisWeights& down, const TAxisWeights& across,
+                     TPicture& target) {
   std::vector<double> cache[2] = {std::vector<double>(target.width), std::vector<double>(target.width)};
   int64_t cached[2] = {-1, -1};
   auto resampled = [&](uint32_t sourceRow) -> const std::vector<double>& {

@@ -34,7 +34,8 @@ class TScanWriter {
 
  private:
   bool Marked(uint32_t line, uint32_t along) const {
-    return layout_.alongColumns ? test_.Marked(picture_.Row(along)[line]) : test_.Marked(picture_.Row(line)[along]);
+    return layout_.alongColumns ? test_.Marked(picture_.Row(along)[line])
+                                : test_.Marked(picture_.Row(line)[along]);
   }
 
   void FindRuns(uint32_t line, std::vector<TRun>& runs) const {
@@ -73,7 +74,8 @@ class TScanWriter {
 
 }  // namespace
 
-void AddScanLines(const TPicture& picture, const TMarkTest& test, const TScanLayout& layout, TVectMg& points) {
+void AddScanLines(const TPicture& picture, const TMarkTest& test, const TScanLayout& layout,
+                  TVectMg& points) {
   TScanWriter(picture, test, layout, points).Run();
 }
 

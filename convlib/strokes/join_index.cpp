@@ -59,7 +59,8 @@ TJoinIndex::TJoinIndex(const TStrokeList& list, OrderType order) : list_(list), 
   while (leaves_ < count) leaves_ *= 2;
   reach_.assign(2 * std::size_t{leaves_}, kWritten);
   for (uint32_t i = 0; i < count; ++i) reach_[leaves_ + i] = Reach(list.strokes[i]);
-  for (std::size_t node = leaves_ - 1; node >= 1; --node) reach_[node] = std::min(reach_[2 * node], reach_[2 * node + 1]);
+  for (std::size_t node = leaves_ - 1; node >= 1; --node)
+    reach_[node] = std::min(reach_[2 * node], reach_[2 * node + 1]);
 }
 
 void TJoinIndex::SetReach(uint32_t stroke, int32_t reach) {

@@ -47,7 +47,8 @@ class TJoinIndex {
   int32_t Reach(const TStrokeRef& stroke) const;
   int32_t Threshold(const TMcVect& chainEnd) const;
   uint32_t FirstBeyond(uint32_t from, int32_t threshold) const;
-  uint32_t FirstBelow(std::size_t node, uint32_t nodeLo, uint32_t nodeHi, uint32_t from, int32_t threshold) const;
+  uint32_t FirstBelow(std::size_t node, uint32_t nodeLo, uint32_t nodeHi, uint32_t from,
+                      int32_t threshold) const;
   void SetReach(uint32_t stroke, int32_t reach);
 
   const TStrokeList& list_;

@@ -31,8 +31,10 @@ struct TNearestEndIndex::TSearch {
   // Whether a box could hold an end that beats the best so far.
   bool Promising(const TNode& node) const {
     if (node.minKey == UINT32_MAX) return false;  // no end left below
-    if (node.maxX < int64_t{x} + kLowestDifference || node.minX > int64_t{x} + kHighestDifference) return false;
-    if (node.maxY < int64_t{y} + kLowestDifference || node.minY > int64_t{y} + kHighestDifference) return false;
+    if (node.maxX < int64_t{x} + kLowestDifference || node.minX > int64_t{x} + kHighestDifference)
+      return false;
+    if (node.maxY < int64_t{y} + kLowestDifference || node.minY > int64_t{y} + kHighestDifference)
+      return false;
     const int64_t distance = BoxDistance(x, y, node.minX, node.maxX, node.minY, node.maxY);
     return distance < bestDistance || (distance == bestDistance && node.minKey < bestKey);
   }
@@ -50,14 +52,19 @@ struct TNearestEndIndex::TSearch {
 int64_t TNearestEndIndex::Distance(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) {
   const int64_t dx = int64_t{toX} - fromX;
   const int64_t dy = int64_t{toY} - fromY;
-  if (dx < kLowestDifference || dx > kHighestDifference || dy < kLowestDifference || dy > kHighestDifference) {
+  if (dx < kLowestDifference || dx > kHighestDifference || dy < kLowestDifference ||
+      dy > kHighestDifference) {
     return kFar;
   }
   return std::min(Square(dx) + Square(dy), kFar);
 }
 
 TNearestEndIndex::TNearestEndIndex(const std::vector<TEnd>& ends)
-    : ends_(ends), slotEnd_(ends.size()), endSlot_(ends.size()), present_(ends.size(), 1), nodes_(ends.size()) {
+    : ends_(ends),
+      slotEnd_(ends.size()),
+      endSlot_(ends.size()),
+      present_(ends.size(), 1),
+      nodes_(ends.size()) {
   for (uint32_t i = 0; i < slotEnd_.size(); ++i) slotEnd_[i] = i;
   Build(0, static_cast<uint32_t>(slotEnd_.size()), 0);
   for (uint32_t slot = 0; slot < slotEnd_.size(); ++slot) endSlot_[slotEnd_[slot]] = slot;
@@ -66,9 +73,9 @@ TNearestEndIndex::TNearestEndIndex(const std::vector<TEnd>& ends)
 void TNearestEndIndex::Build(uint32_t lo, uint32_t hi, int axis) {
   if (lo >= hi) return;
   const uint32_t mid = Middle(lo, hi);
-  std::nth_element(slotEnd_.begin() + lo, slotEnd_.begin() + mid, slotEnd_.begin() + hi, [&](uint32_t a, uint32_t b) {
-    return axis == 0 ? ends_[a].x < ends_[b].x : ends_[a].y < ends_[b].y;
-  });
+  std::nth_element(
+      slotEnd_.begin() + lo, slotEnd_.begin() + mid, slotEnd_.begin() + hi,
+      [&](uint32_t a, uint32_t b) { return axis == 0 ? ends_[a].x < ends_[b].x : ends_[a].y < ends_[b].y; });
   Build(lo, mid, 1 - axis);
   Build(mid + 1, hi, 1 - axis);
   TNode& node = nodes_[mid];
@@ -158,7 +165,8 @@ void TNearestEndIndex::Search(uint32_t lo, uint32_t hi, TSearch& search) const {
   const uint32_t mid = Middle(lo, hi);
   if (!search.Promising(nodes_[mid])) return;
   const uint32_t own = slotEnd_[mid];
-  if (present_[own]) search.Offer(own, Distance(search.x, search.y, ends_[own].x, ends_[own].y), ends_[own].key);
+  if (present_[own])
+    search.Offer(own, Distance(search.x, search.y, ends_[own].x, ends_[own].y), ends_[own].key);
   // The nearer child first: its ends tighten the bound for the other.
   std::pair<uint32_t, uint32_t> first{lo, mid}, second{mid + 1, hi};
   auto distanceTo = [&](const std::pair<uint32_t, uint32_t>& range) {

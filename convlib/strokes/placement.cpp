@@ -70,8 +70,7 @@ TPlacement::TPlacement(const std::vector<TVect>& points, const TConvOptions& opt
       outputWidth = scaleY_ * width * 1000.0;
       outputHeight = options.sizeY;
       break;
-    case RatioType::Kept:
-      break;
+    case RatioType::Kept: break;
   }
   result.sizeX = OutputSize(outputWidth);
   result.sizeY = OutputSize(outputHeight);

@@ -35,7 +35,8 @@ std::size_t RemoveRepeatedPoints(Point* points, std::size_t count) {
       strokeStart = written;
     }
     std::size_t next = i + 1;
-    while (next < count && SamePlace(points[next], point) && PositionOf(points[next].attribute) != StrokePosition::Last) {
+    while (next < count && SamePlace(points[next], point) &&
+           PositionOf(points[next].attribute) != StrokePosition::Last) {
       ++next;
     }
     if (next < count && !SamePlace(points[next], point)) points[written++] = point;

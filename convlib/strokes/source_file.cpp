@@ -19,7 +19,8 @@ namespace {
 
 class TFileDescriptor {
  public:
-  explicit TFileDescriptor(const std::filesystem::path& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+  explicit TFileDescriptor(const std::filesystem::path& path)
+      : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
   ~TFileDescriptor() {
     if (fd_ >= 0) ::close(fd_);
   }

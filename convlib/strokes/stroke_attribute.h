@@ -14,7 +14,8 @@ constexpr StrokePosition PositionOf(uint8_t attribute) {
 
 // `attribute` with another position, the other bits kept.
 constexpr uint8_t WithPosition(uint8_t attribute, StrokePosition position) {
-  return static_cast<uint8_t>((attribute & ~FARROW3_ATTR_POSITION_MASK) | (static_cast<uint8_t>(position) << 2));
+  return static_cast<uint8_t>((attribute & ~FARROW3_ATTR_POSITION_MASK) |
+                              (static_cast<uint8_t>(position) << 2));
 }
 
 constexpr bool HasFlags(uint8_t attribute) { return (attribute & FARROW3_ATTR_FLAG_MASK) != 0; }

@@ -21,8 +21,8 @@ enum class OrderType : int32_t {
 OrderType OrderTypeFrom(int32_t raw);
 
 struct TStrokeRef {
-  uint32_t first = 0;  // index of the first point
-  uint32_t last = 0;   // index of the last point
+  uint32_t first = 0;     // index of the first point
+  uint32_t last = 0;      // index of the last point
   bool reversed = false;  // written from its last point to its first
   bool touching = false;  // nearest-neighbour order: starts where the previous stroke ended
 };

@@ -178,7 +178,8 @@ void OrderNearest(TStrokeList& list) {
 }  // namespace
 
 OrderType OrderTypeFrom(int32_t raw) {
-  return raw >= FARROW3_ORDER_FILE && raw <= FARROW3_ORDER_BOTTOM_TO_TOP ? static_cast<OrderType>(raw) : OrderType::File;
+  return raw >= FARROW3_ORDER_FILE && raw <= FARROW3_ORDER_BOTTOM_TO_TOP ? static_cast<OrderType>(raw)
+                                                                         : OrderType::File;
 }
 
 std::size_t OrderAndJoinStrokes(TMcVect* points, std::size_t count, OrderType order, bool join) {
@@ -187,14 +188,9 @@ std::size_t OrderAndJoinStrokes(TMcVect* points, std::size_t count, OrderType or
   TStrokeList list = CollectStrokes(points, count, output);
   TStrokeWriter writer(list, output);
   switch (order) {
-    case OrderType::File:
-      break;
-    case OrderType::Nearest:
-      OrderNearest(list);
-      break;
-    default:
-      SortDirectional(list, order);
-      break;
+    case OrderType::File: break;
+    case OrderType::Nearest: OrderNearest(list); break;
+    default: SortDirectional(list, order); break;
   }
   if (!join) {
     WriteSeparately(list, writer);

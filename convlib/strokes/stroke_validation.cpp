@@ -26,8 +26,7 @@ std::size_t ValidateStrokes(Point* points, std::size_t count) {
         if (SamePlace(point, start)) point.attribute |= FARROW3_ATTR_CLOSED;
         inside = false;
         break;
-      case StrokePosition::None:
-        continue;
+      case StrokePosition::None: continue;
     }
     points[written++] = point;
     if (!inside) complete = written;

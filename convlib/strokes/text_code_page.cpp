@@ -9,9 +9,7 @@ TextLocale g_textLocale = TextLocale::SimplifiedChinese;
 
 TextLocale CurrentTextLocale() { return g_textLocale; }
 
-void SelectTextLocale(TextLocale locale) {
-  g_textLocale = locale;
-}
+void SelectTextLocale(TextLocale locale) { g_textLocale = locale; }
 
 bool IsLeadByte(unsigned char byte, TextLocale locale) {
   if (locale == TextLocale::Japanese) return (byte >= 0x80 && byte <= 0xA0) || byte >= 0xE0;

@@ -23,7 +23,8 @@ Creation<Cmd> ReplaceByClone(Model& object, Change&& change, Translate&& transla
   if (answer != ModelResult::Ok) return Creation<Cmd>::Failure(translate(answer));
   ModelPtrList replacement;
   replacement.push_back(std::move(clone));
-  return Creation<Cmd>::Success(std::make_unique<Cmd>(*parent, index, std::vector<Model*>{&object}, std::move(replacement)));
+  return Creation<Cmd>::Success(
+      std::make_unique<Cmd>(*parent, index, std::vector<Model*>{&object}, std::move(replacement)));
 }
 
 }  // namespace quillet

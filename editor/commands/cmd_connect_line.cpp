@@ -9,7 +9,8 @@ namespace quillet {
 
 Creation<CmdConnectLine> CmdConnectLine::Perform(Model& first, Model& second) {
   LineJoin join = JoinLines(first, second);
-  if (join.code != LineEditCode::Done) return Creation<CmdConnectLine>::Failure(static_cast<uint8_t>(join.code));
+  if (join.code != LineEditCode::Done)
+    return Creation<CmdConnectLine>::Failure(static_cast<uint8_t>(join.code));
   std::array<Place, 2> places{Place{first.parent(), &first, -1}, Place{second.parent(), &second, -1}};
   for (Place& place : places) {
     place.index = place.parent ? place.parent->indexOfChild(place.line) : -1;

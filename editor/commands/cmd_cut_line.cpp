@@ -10,7 +10,8 @@ namespace quillet {
 
 Creation<CmdCutLine> CmdCutLine::Perform(Model& line, const VecPoint& click) {
   LineSplit split = SplitLine(line, click);
-  if (split.code != LineEditCode::Done) return Creation<CmdCutLine>::Failure(static_cast<uint8_t>(split.code));
+  if (split.code != LineEditCode::Done)
+    return Creation<CmdCutLine>::Failure(static_cast<uint8_t>(split.code));
   MdlGroup* parent = line.parent();
   const int index = parent ? parent->indexOfChild(&line) : -1;
   if (index < 0) return Creation<CmdCutLine>::Failure(kCodeNotInParent);

@@ -6,7 +6,8 @@
 
 namespace quillet {
 
-ChildExchange::ChildExchange(MdlGroup& parent, int index, std::vector<Model*> replaced, ModelPtrList replacements)
+ChildExchange::ChildExchange(MdlGroup& parent, int index, std::vector<Model*> replaced,
+                             ModelPtrList replacements)
     : parent_(parent),
       index_(index),
       replaced_(std::move(replaced)),

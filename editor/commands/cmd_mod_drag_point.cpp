@@ -25,7 +25,8 @@ template <typename Traits>
 CommandOutcome DragBlock(Model& object, const std::optional<typename Traits::State>& dragged,
                          const DragCodes& codes) {
   if (!dragged) return CommandOutcome::Failure(codes.other);
-  return SetParamBlock<Traits>(object, *dragged, [&](ModelResult answer) { return DragFailureCode(codes, answer); })
+  return SetParamBlock<Traits>(object, *dragged,
+                               [&](ModelResult answer) { return DragFailureCode(codes, answer); })
       .Outcome();
 }
 
@@ -72,14 +73,10 @@ CommandOutcome DragLeaf(Model& object, const HandleDrag& drag) {
 
 uint8_t DragFailureCode(const DragCodes& codes, ModelResult answer) {
   switch (answer) {
-    case ModelResult::OutOfArea:
-      return codes.outOfArea;
-    case ModelResult::BadParam:
-      return codes.badParam;
-    case ModelResult::BoldFailed:
-      return kCodeBoldFailed;
-    default:
-      return codes.other;
+    case ModelResult::OutOfArea: return codes.outOfArea;
+    case ModelResult::BadParam: return codes.badParam;
+    case ModelResult::BoldFailed: return kCodeBoldFailed;
+    default: return codes.other;
   }
 }
 
@@ -88,12 +85,13 @@ Creation<CmdModDragPoint> CmdModDragPoint::Perform(Model& object, const HandleDr
     Creation<ChildExchange> resized = DragGroup(*group, drag);
     if (!resized.succeeded()) return DragCreation::Failure(resized.code());
     Model& clone = *resized.command().replacements().front();
-    return DragCreation::Success(
-        std::unique_ptr<CmdModDragPoint>(new CmdModDragPoint(std::move(resized).Outcome().TakeCommand(), clone)));
+    return DragCreation::Success(std::unique_ptr<CmdModDragPoint>(
+        new CmdModDragPoint(std::move(resized).Outcome().TakeCommand(), clone)));
   }
   CommandOutcome change = DragLeaf(object, drag);
   if (!change.succeeded()) return DragCreation::Failure(change.code());
-  return DragCreation::Success(std::unique_ptr<CmdModDragPoint>(new CmdModDragPoint(change.TakeCommand(), object)));
+  return DragCreation::Success(
+      std::unique_ptr<CmdModDragPoint>(new CmdModDragPoint(change.TakeCommand(), object)));
 }
 
 }  // namespace quillet

@@ -43,7 +43,8 @@ class CmdModDragPoint final : public Command {
   Model& result() const { return result_; }
 
  private:
-  CmdModDragPoint(std::unique_ptr<Command> change, Model& result) : change_(std::move(change)), result_(result) {}
+  CmdModDragPoint(std::unique_ptr<Command> change, Model& result)
+      : change_(std::move(change)), result_(result) {}
 
   std::unique_ptr<Command> change_;
   Model& result_;

@@ -5,7 +5,9 @@
 
 namespace quillet {
 
-ModelResult StrokeTraits::Set(Model& object, const State& stroke) { return AsLine(object)->setStroke(stroke); }
+ModelResult StrokeTraits::Set(Model& object, const State& stroke) {
+  return AsLine(object)->setStroke(stroke);
+}
 
 Creation<CmdModLine> RecordLineEdit(Model& line, StrokeEdit edit) {
   if (!edit.done()) return Creation<CmdModLine>::Failure(static_cast<uint8_t>(edit.code));

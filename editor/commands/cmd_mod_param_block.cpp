@@ -10,7 +10,8 @@ namespace quillet {
 namespace {
 
 template <typename Kind, typename Read>
-auto BlockOf(const Model& object, Read&& read) -> std::optional<std::decay_t<decltype(read(std::declval<const Kind&>()))>> {
+auto BlockOf(const Model& object, Read&& read)
+    -> std::optional<std::decay_t<decltype(read(std::declval<const Kind&>()))>> {
   const auto* kind = dynamic_cast<const Kind*>(&object);
   if (!kind) return std::nullopt;
   return read(*kind);
@@ -20,14 +21,10 @@ auto BlockOf(const Model& object, Read&& read) -> std::optional<std::decay_t<dec
 
 uint8_t ParamFailureCode(ModelResult answer) {
   switch (answer) {
-    case ModelResult::OutOfArea:
-      return kCodeParamOutOfArea;
-    case ModelResult::BadParam:
-      return kCodeParamOutOfRange;
-    case ModelResult::BoldFailed:
-      return kCodeBoldFailed;
-    default:
-      return kCodeParamFailed;
+    case ModelResult::OutOfArea: return kCodeParamOutOfArea;
+    case ModelResult::BadParam: return kCodeParamOutOfRange;
+    case ModelResult::BoldFailed: return kCodeBoldFailed;
+    default: return kCodeParamFailed;
   }
 }
 

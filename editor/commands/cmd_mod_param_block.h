@@ -47,7 +47,7 @@ using CmdModParamFont = StateCommand<FontParamTraits>;
 // translate(answer).
 template <typename Traits, typename Translate>
 Creation<StateCommand<Traits>> SetParamBlock(Model& object, const typename Traits::State& param,
-                                              Translate&& translate) {
+                                             Translate&& translate) {
   std::optional<typename Traits::State> before = Traits::Current(object);
   if (!before) return Creation<StateCommand<Traits>>::Failure(translate(ModelResult::NotApplicable));
   return StateCommand<Traits>::Perform(object, std::move(*before), param, translate);

@@ -13,12 +13,12 @@ namespace quillet {
 // Tree order and structure.
 inline constexpr uint8_t kCodeAlreadyAtBottom = 10;
 inline constexpr uint8_t kCodeAlreadyOnTop = 11;
-inline constexpr uint8_t kCodeNotFound = 12;       // not in one parent, or without a parent
+inline constexpr uint8_t kCodeNotFound = 12;  // not in one parent, or without a parent
 inline constexpr uint8_t kCodeNotInParent = 13;
 inline constexpr uint8_t kCodeNotAGroup = 14;
 
 // Parameter blocks and names.
-inline constexpr uint8_t kCodeParamFailed = 60;     // wrong kind or any other refusal
+inline constexpr uint8_t kCodeParamFailed = 60;  // wrong kind or any other refusal
 inline constexpr uint8_t kCodeParamOutOfArea = 62;
 inline constexpr uint8_t kCodeParamOutOfRange = 63;
 inline constexpr uint8_t kCodeNameTooLong = 64;

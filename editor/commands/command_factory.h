@@ -82,14 +82,14 @@ class CommandFactory {
   CommandOutcome AddModels(ModelPtrList objects, MdlGroup& parent);
   // Selections are given in selection order; one child command per object,
   // the first failure rolls the others back and gives its code.
-  CommandOutcome DeleteModels(const std::vector<Model*>& selection);                   // 13
+  CommandOutcome DeleteModels(const std::vector<Model*>& selection);                        // 13
   CommandOutcome MoveModels(const std::vector<Model*>& selection, int32_t dx, int32_t dy);  // 80
-  CommandOutcome RotateModels(const std::vector<Model*>& selection, int32_t angle);   // 85
-  CommandOutcome UngroupModels(const std::vector<Model*>& selection);                 // 14, 12
-  CommandOutcome ToLines(const std::vector<Model*>& selection);                       // 12
-  CommandOutcome ScaleModel(Model& object, int32_t percentX, int32_t percentY);        // 84, 241
-  CommandOutcome ModelOrder(Model& object, OrderStep step);                           // 10, 11, 12
-  CommandOutcome GroupModels(const std::vector<Model*>& selection);                   // 12
+  CommandOutcome RotateModels(const std::vector<Model*>& selection, int32_t angle);         // 85
+  CommandOutcome UngroupModels(const std::vector<Model*>& selection);                       // 14, 12
+  CommandOutcome ToLines(const std::vector<Model*>& selection);                             // 12
+  CommandOutcome ScaleModel(Model& object, int32_t percentX, int32_t percentY);             // 84, 241
+  CommandOutcome ModelOrder(Model& object, OrderStep step);                                 // 10, 11, 12
+  CommandOutcome GroupModels(const std::vector<Model*>& selection);                         // 12
   // Centres the selection on `reference`: a single ellipse through its
   // parameters, anything else by moving the selection so that the centre of
   // its united bounding box lands there. 83 when an object has no extent.
@@ -140,8 +140,8 @@ class CommandFactory {
   // Hatches the closed area around `click` (editor/geometry/hatch_fill.h)
   // and appends the new group, named `groupName`, to `root`; 107, 113, 121,
   // 198, 199, 200.
-  CommandOutcome HatchArea(const VecPoint& click, const ParamHatch& hatch, MdlGroup& root, FillProgress& progress,
-                           std::u16string_view groupName);
+  CommandOutcome HatchArea(const VecPoint& click, const ParamHatch& hatch, MdlGroup& root,
+                           FillProgress& progress, std::u16string_view groupName);
   // Reads a .VEC (or .LOGO) file into a new group named after the file's
   // title and appends it to `parent`; 196 for a file without strokes,
   // 197 for a file that cannot be read.

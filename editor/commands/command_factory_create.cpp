@@ -73,7 +73,8 @@ CommandOutcome CommandFactory::AddCreated(std::unique_ptr<Model> object, MdlGrou
   MacroBuilder macro;
   macro.Add(CmdAddModel::Perform(parent, std::move(object)).Outcome());
   Creation<CmdToLines> conversion = CmdToLines::Perform(created);
-  const std::vector<Model*> lines = conversion.succeeded() ? conversion.command().lines() : std::vector<Model*>{};
+  const std::vector<Model*> lines =
+      conversion.succeeded() ? conversion.command().lines() : std::vector<Model*>{};
   macro.Add(std::move(conversion).Outcome());
   CommandOutcome outcome = std::move(macro).Finish();
   if (outcome.succeeded()) SetResults(lines);
@@ -84,7 +85,8 @@ CommandOutcome CommandFactory::CreateLine(MdlGroup& parent, bool curve) {
   results_.clear();
   if (points_.size() < 2) return CommandOutcome::Failure(kCodeLineNeedsTwoPoints);
   const ModelSettings& settings = *parent.settings();
-  if (!std::all_of(points_.begin(), points_.end(), [&](const VecPoint& p) { return InsideEditArea(p, settings); })) {
+  if (!std::all_of(points_.begin(), points_.end(),
+                   [&](const VecPoint& p) { return InsideEditArea(p, settings); })) {
     return CommandOutcome::Failure(kCodePointOutOfArea);
   }
   Line stroke = points_;
@@ -94,7 +96,8 @@ CommandOutcome CommandFactory::CreateLine(MdlGroup& parent, bool curve) {
   auto line = std::make_unique<MdlLines>(&settings);
   const ModelResult answer = line->setStroke(std::move(stroke));
   if (answer == ModelResult::BoldFailed) return CommandOutcome::Failure(kCodeBoldFailed);
-  if (answer != ModelResult::Ok) return CommandOutcome::Failure(CreationCode(answer, kCodePointOutOfArea, kCodeLineFailed));
+  if (answer != ModelResult::Ok)
+    return CommandOutcome::Failure(CreationCode(answer, kCodePointOutOfArea, kCodeLineFailed));
   return AddCreated(std::move(line), parent);
 }
 
@@ -111,7 +114,8 @@ CommandOutcome CommandFactory::CreateRect(MdlGroup& parent) {
   param.tilt = 0;
   auto rect = std::make_unique<MdlRect>(parent.settings());
   const ModelResult answer = rect->setRectParam(param);
-  if (answer != ModelResult::Ok) return CommandOutcome::Failure(CreationCode(answer, kCodeRectOutOfArea, kCodeRectFailed));
+  if (answer != ModelResult::Ok)
+    return CommandOutcome::Failure(CreationCode(answer, kCodeRectOutOfArea, kCodeRectFailed));
   return AddCreated(std::move(rect), parent);
 }
 
@@ -132,11 +136,12 @@ CommandOutcome CommandFactory::CreateArc(MdlGroup& parent) {
   results_.clear();
   if (points_.size() != 3) return CommandOutcome::Failure(kCodeArcFailed);
   const VecPoint& centre = points_[0];
-  const ParamArc param{centre.x, centre.y, DistanceBetween(centre, points_[1]), DirectionFrom(centre, points_[1]),
-                       DirectionFrom(centre, points_[2])};
+  const ParamArc param{centre.x, centre.y, DistanceBetween(centre, points_[1]),
+                       DirectionFrom(centre, points_[1]), DirectionFrom(centre, points_[2])};
   auto arc = std::make_unique<MdlArc>(parent.settings());
   const ModelResult answer = arc->setArcParam(param);
-  if (answer != ModelResult::Ok) return CommandOutcome::Failure(CreationCode(answer, kCodeArcOutOfArea, kCodeArcFailed));
+  if (answer != ModelResult::Ok)
+    return CommandOutcome::Failure(CreationCode(answer, kCodeArcOutOfArea, kCodeArcFailed));
   return AddCreated(std::move(arc), parent);
 }
 

@@ -43,7 +43,8 @@ CommandOutcome CommandFactory::Center(const std::vector<Model*>& selection, cons
                                       CenterAxes axes) {
   results_.clear();
   if (selection.empty()) return CommandOutcome::Failure(kCodeNotFound);
-  if (const auto* circle = selection.size() == 1 ? dynamic_cast<const MdlCircle*>(selection.front()) : nullptr) {
+  if (const auto* circle =
+          selection.size() == 1 ? dynamic_cast<const MdlCircle*>(selection.front()) : nullptr) {
     ParamCircle param = circle->circleParam();
     if (MovesX(axes)) param.centreX = reference.x;
     if (MovesY(axes)) param.centreY = reference.y;

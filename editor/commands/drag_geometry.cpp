@@ -182,8 +182,7 @@ std::optional<ParamArc> DraggedArc(const ParamArc& arc, const Line& stroke, cons
       dragged.endAngle = DirectionAngle(x, y);
       return dragged;
     }
-    default:
-      return std::nullopt;
+    default: return std::nullopt;
   }
 }
 

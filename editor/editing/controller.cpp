@@ -16,7 +16,8 @@ bool IsGroup(const Model& object) { return dynamic_cast<const MdlGroup*>(&object
 }  // namespace
 
 Controller::Controller() : root_(std::make_unique<MdlGroup>(&settings_)), history_(*this) {
-  for (std::size_t kind = 0; kind < kFontSetCount; ++kind) fontSets_[kind].setKind(static_cast<uint8_t>(kind));
+  for (std::size_t kind = 0; kind < kFontSetCount; ++kind)
+    fontSets_[kind].setKind(static_cast<uint8_t>(kind));
   factory_.SetFontSets(FontSetPointers());
 }
 
@@ -73,10 +74,17 @@ void Controller::SetHoverCursor(int target) {
   HoverCursor cursor = HoverCursor::Default;
   switch (target) {
     case 0: cursor = HoverCursor::SizeNeSw; break;
-    case 1: case 5: case 10: cursor = HoverCursor::SizeWe; break;
-    case 2: case 6: cursor = HoverCursor::SizeNwSe; break;
-    case 3: case 7: cursor = HoverCursor::SizeNs; break;
-    case 4: case 9: case 11: case 12: cursor = HoverCursor::Cross; break;
+    case 1:
+    case 5:
+    case 10: cursor = HoverCursor::SizeWe; break;
+    case 2:
+    case 6: cursor = HoverCursor::SizeNwSe; break;
+    case 3:
+    case 7: cursor = HoverCursor::SizeNs; break;
+    case 4:
+    case 9:
+    case 11:
+    case 12: cursor = HoverCursor::Cross; break;
     default: break;
   }
   director_->SetHoverCursor(cursor);

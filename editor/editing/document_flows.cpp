@@ -71,11 +71,13 @@ void LogoController::OptimiseFlow() {
   if (!options) return;
   optimiseOptions_ = *options;
   const std::size_t before = MarkingPointCount(root());
-  if (director().ShowMessage(Text(TextId::OptimizeBreaksObjectsQuestion), MessageKind::YesNo) != kResultYes) return;
+  if (director().ShowMessage(Text(TextId::OptimizeBreaksObjectsQuestion), MessageKind::YesNo) != kResultYes)
+    return;
   if (!Optimize(*options)) return;
   const std::size_t after = MarkingPointCount(root());
-  const std::u16string report = FormatCatalogueText(TextId::OptimizeReport, platform::Utf8ToUtf16(std::to_string(before)),
-                                                    platform::Utf8ToUtf16(std::to_string(after)));
+  const std::u16string report =
+      FormatCatalogueText(TextId::OptimizeReport, platform::Utf8ToUtf16(std::to_string(before)),
+                          platform::Utf8ToUtf16(std::to_string(after)));
   director().ShowMessage(report, MessageKind::Information);
 }
 

@@ -14,8 +14,8 @@
 #include "editor/editing/area_hatch_parameters.h"
 #include "editor/editing/message_kind.h"
 #include "editor/editing/viewer/viewer_port.h"
-#include "editor/geometry/raster/fill_progress.h"
 #include "editor/geometry/optimiser/optimiser.h"
+#include "editor/geometry/raster/fill_progress.h"
 
 namespace quillet {
 

@@ -29,7 +29,8 @@ LogoController::LogoController(RegInfo& environment, const DirectorMaker& makeDi
   boldFaultNotice_ = std::make_unique<BoldFaultNotice>(
       [this](std::u16string_view text, MessageKind kind) { return director().ShowMessage(text, kind); },
       services.boldFaultMarker);
-  if (services.makeBoldGenerator) modelSettings().boldGenerator = services.makeBoldGenerator(*boldFaultNotice_);
+  if (services.makeBoldGenerator)
+    modelSettings().boldGenerator = services.makeBoldGenerator(*boldFaultNotice_);
   modelSettings().markerLanguage = static_cast<uint8_t>(environment_.MarkerLanguage());
   if (!LoadMachineModels(modelSettings().machine, environment_.SetupDataFolder())) {
     throw std::runtime_error(kInvalidModelListMessage);

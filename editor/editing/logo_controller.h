@@ -11,9 +11,9 @@
 #include "editor/editing/area_hatch_parameters.h"
 #include "editor/editing/controller.h"
 #include "editor/editing/document_services.h"
+#include "editor/editing/message_kind.h"
 #include "editor/files/file_info.h"
 #include "editor/geometry/optimiser/optimiser.h"
-#include "editor/editing/message_kind.h"
 #include "editor/settings/reg_info.h"
 
 namespace quillet {
@@ -27,7 +27,8 @@ class LogoController : public Controller {
   // kInvalidModelListMessage), starts an empty document and applies every
   // setting of `environment`, which must outlive the controller, as must the
   // marker of `services`.
-  LogoController(RegInfo& environment, const DirectorMaker& makeDirector, const DocumentServices& services = {});
+  LogoController(RegInfo& environment, const DirectorMaker& makeDirector,
+                 const DocumentServices& services = {});
   // Writes the hatch parameters and the optimisation options back to the
   // settings and saves them.
   ~LogoController() override;

@@ -121,7 +121,8 @@ void LogoController::SetBoldParameters(const ParamBold& param) {
   if (selection().empty()) return;
   Model& object = *selection().front();
   const bool group = object.children() != nullptr;
-  if (group && param.state() == kBoldMixed) ShowNotice(TextId::GroupBoldChangesAllObjects, MessageKind::Warning);
+  if (group && param.state() == kBoldMixed)
+    ShowNotice(TextId::GroupBoldChangesAllObjects, MessageKind::Warning);
   CommandOutcome outcome = factory().ModParamBold(object, param);
   const bool unsupported = outcome.code() == kCodeBoldUnsupported;
   Execute(std::move(outcome));

@@ -38,7 +38,8 @@ bool LogoController::ConfirmLogoModel(const TFileInfo& info) {
   switch (director().ShowMessage(question, MessageKind::YesNoCancel)) {
     case kResultYes: return ChangeModel(info.machine);
     case kResultNo:
-      return director().ShowMessage(Text(TextId::ModelMismatchContinueQuestion), MessageKind::YesNo) == kResultYes;
+      return director().ShowMessage(Text(TextId::ModelMismatchContinueQuestion), MessageKind::YesNo) ==
+             kResultYes;
     default: return false;
   }
 }
@@ -49,7 +50,8 @@ bool LogoController::ConfirmVecScale(const TFileInfo& info, double& factor) {
                                               -half - std::min<int64_t>(info.min.x, info.min.y));
   factor = 1.0;
   if (overshoot <= 0) return true;
-  if (director().ShowMessage(Text(TextId::VecOutOfAreaRescaleQuestion), MessageKind::YesNo) != kResultYes) return false;
+  if (director().ShowMessage(Text(TextId::VecOutOfAreaRescaleQuestion), MessageKind::YesNo) != kResultYes)
+    return false;
   factor = static_cast<double>(half) / static_cast<double>(half + overshoot);
   return true;
 }

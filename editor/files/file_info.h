@@ -22,15 +22,15 @@ struct TFileInfo {
 // Result codes of readInfo, read and write.
 enum class FileResult : uint8_t {
   Done = 0,
-  Damaged = 2,           // cannot open or damaged; write: temporary file or write error
-  StaleTemporary = 3,    // write: an old temporary file cannot be deleted
-  CannotReplace = 4,     // write: the temporary file cannot replace the target
+  Damaged = 2,         // cannot open or damaged; write: temporary file or write error
+  StaleTemporary = 3,  // write: an old temporary file cannot be deleted
+  CannotReplace = 4,   // write: the temporary file cannot replace the target
   VecCountOutOfRange = 5,
   UnknownKind = 6,
-  OutsideGrid = 7,       // write .VEC: a point beyond ±halfGrid
-  NewerVersion = 8,      // read .LOGO of a version above 5
-  TooLarge = 9,          // write: too many points or objects
-  HeaderDamaged = 10,    // readInfo .LOGO
+  OutsideGrid = 7,     // write .VEC: a point beyond ±halfGrid
+  NewerVersion = 8,    // read .LOGO of a version above 5
+  TooLarge = 9,        // write: too many points or objects
+  HeaderDamaged = 10,  // readInfo .LOGO
 };
 
 }  // namespace quillet

@@ -20,7 +20,8 @@ struct LogoHeader {
 formats::logo::ReadResult ReadHeader(formats::logo::LogoReader& in, platform::CodePage narrow,
                                      LogoHeader& header) {
   const formats::logo::ReadResult result = in.ReadHeader(header.fields);
-  if (result != formats::logo::ReadResult::Damaged) header.machine = NarrowField(header.fields.machine, narrow);
+  if (result != formats::logo::ReadResult::Damaged)
+    header.machine = NarrowField(header.fields.machine, narrow);
   return result;
 }
 

@@ -16,7 +16,8 @@ class TLogoFileIo {
   static constexpr uint16_t kHeaderSize = formats::logo::kHeaderSize;
   // Groups nested deeper than this are damage: no real document comes near.
   static constexpr int kMaxDepth = formats::logo::kMaxDepth;
-  static constexpr uint32_t kMaxRecordCount = formats::logo::kMaxRecordCount;  // the count must stay below 65535
+  static constexpr uint32_t kMaxRecordCount =
+      formats::logo::kMaxRecordCount;  // the count must stay below 65535
 
   explicit TLogoFileIo(const ModelSettings* settings = nullptr,
                        platform::CodePage narrow = platform::CodePage::Cp932);

@@ -31,8 +31,8 @@ ParamBold BoldOf(const formats::logo::Bold& b) {
 }
 
 formats::logo::Bold BoldRecord(const ParamBold& bold) {
-  return {bold.flags, bold.lineCount, bold.interval, bold.method, bold.spiralAdjust, bold.spiralWidth,
-          bold.spiralPeriod};
+  return {bold.flags,        bold.lineCount,   bold.interval,    bold.method,
+          bold.spiralAdjust, bold.spiralWidth, bold.spiralPeriod};
 }
 
 ParamHatch HatchOf(const formats::logo::Hatch& h) {
@@ -78,7 +78,8 @@ std::unique_ptr<Model> Polyline(const Record& record, const ModelSettings* setti
 
 template <typename Shape, typename Param>
 std::unique_ptr<Model> ShapeOf(const Record& record, const ModelSettings* settings,
-                               ModelResult (Shape::*setParam)(const Param&), double (*curveLength)(const Param&)) {
+                               ModelResult (Shape::*setParam)(const Param&),
+                               double (*curveLength)(const Param&)) {
   auto shape = std::make_unique<Shape>(settings);
   shape->setName(record.name);
   shape->restoreBold(BoldOf(*record.bold));
@@ -146,8 +147,9 @@ void TextRecord(const MdlKxFont& text, Record& record) {
   record.kind = Kind::KxFont;
   record.name = text.name();
   record.bold = BoldRecord(text.boldParam());
-  record.text = {p.text, {}, p.height, p.width, p.spacing, p.x, p.y, p.radius, p.tilt, p.startAngle,
-                 p.intervalAngle, p.styleFlags, p.style, p.charset, p.kerning, p.spaceWidth};
+  record.text = {p.text,  {},        p.height,  p.width,      p.spacing,       p.x,
+                 p.y,     p.radius,  p.tilt,    p.startAngle, p.intervalAngle, p.styleFlags,
+                 p.style, p.charset, p.kerning, p.spaceWidth};
 }
 
 void PolylineRecord(const MdlLines& line, Record& record) {
@@ -210,7 +212,8 @@ std::unique_ptr<Model> LeafOf(const Record& record, const ModelSettings* setting
     case Kind::Lines: return Polyline(record, settings);
     case Kind::Rect: return ShapeOf<MdlRect, ParamRect>(record, settings, &MdlRect::setRectParam, nullptr);
     case Kind::Circle:
-      return ShapeOf<MdlCircle, ParamCircle>(record, settings, &MdlCircle::setCircleParam, EllipsePerimeterBound);
+      return ShapeOf<MdlCircle, ParamCircle>(record, settings, &MdlCircle::setCircleParam,
+                                             EllipsePerimeterBound);
     case Kind::Arc: return ShapeOf<MdlArc, ParamArc>(record, settings, &MdlArc::setArcParam, ArcLength);
     case Kind::KxFont: return MarkerText(record, settings);
     case Kind::TtFont:

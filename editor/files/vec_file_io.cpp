@@ -24,12 +24,9 @@ struct VecContents {
 FileResult DecodeContents(std::string_view bytes, platform::CodePage narrow, VecContents& contents) {
   formats::vec::File file;
   switch (formats::vec::Decode(bytes, file)) {
-    case formats::vec::ReadResult::Done:
-      break;
-    case formats::vec::ReadResult::CountOutOfRange:
-      return FileResult::VecCountOutOfRange;
-    case formats::vec::ReadResult::Truncated:
-      return FileResult::Damaged;
+    case formats::vec::ReadResult::Done: break;
+    case formats::vec::ReadResult::CountOutOfRange: return FileResult::VecCountOutOfRange;
+    case formats::vec::ReadResult::Truncated: return FileResult::Damaged;
   }
   contents.title = platform::CodePageToWide(file.title, narrow);
   contents.points = std::move(file.records);
@@ -106,12 +103,8 @@ FileResult TVecFileIo::decode(std::string_view bytes, TFileInfo& info, MdlGroup&
                          RoundHalfAwayFromZero((raw.y + static_cast<double>(offsetY_)) * scaleY_),
                          static_cast<uint8_t>(raw.flags & formats::kAttributeMask)};
     switch (raw.flags & formats::kPositionMask) {
-      case kFirst:
-        buffer.assign(1, point);
-        break;
-      case kInterior:
-        buffer.push_back(point);
-        break;
+      case kFirst: buffer.assign(1, point); break;
+      case kInterior: buffer.push_back(point); break;
       case kLast: {
         buffer.push_back(point);
         auto line = std::make_unique<MdlLines>(settings_);
@@ -120,8 +113,7 @@ FileResult TVecFileIo::decode(std::string_view bytes, TFileInfo& info, MdlGroup&
         buffer.clear();
         break;
       }
-      default:
-        return FileResult::Damaged;  // a record without a position
+      default: return FileResult::Damaged;  // a record without a position
     }
   }
   return FileResult::Done;  // points after the last closed stroke are dropped
@@ -184,8 +176,8 @@ FileResult TVecFileIo::encode(const TFileInfo& info, const Model& root, std::str
   records.reserve(count);
   RecordWriter writer{records, scaleX_, scaleY_, offsetX_, offsetY_, halfGrid_};
   if (!writer.Tree(root)) return FileResult::OutsideGrid;
-  bytes = formats::vec::Encode(NarrowCut(info.title, narrow_, formats::vec::kTitleBytes), formats::vec::kFieldGrid,
-                               records);
+  bytes = formats::vec::Encode(NarrowCut(info.title, narrow_, formats::vec::kTitleBytes),
+                               formats::vec::kFieldGrid, records);
   return FileResult::Done;
 }
 

@@ -44,7 +44,8 @@ bool IsGb2312TwoByte(const std::string& bytes) {
 // character; other characters have none and stay.
 char16_t ChineseFullWidthForm(char16_t character) {
   if (character == u' ') return u'\u3000';
-  if (character >= 0x21 && character <= 0x7E) return platform::FullWidthFormOfAscii(static_cast<uint8_t>(character));
+  if (character >= 0x21 && character <= 0x7E)
+    return platform::FullWidthFormOfAscii(static_cast<uint8_t>(character));
   return character;
 }
 

@@ -11,15 +11,15 @@ namespace quillet {
 struct MachineModel {
   std::u16string name;
   int32_t headType = 0;
-  int32_t workSize = 0;   // side of the square marking area, micrometres
-  int32_t workPixels = 0; // range of the device's file coordinates across the area
-  int32_t spotSize = 0;   // micrometres
+  int32_t workSize = 0;    // side of the square marking area, micrometres
+  int32_t workPixels = 0;  // range of the device's file coordinates across the area
+  int32_t spotSize = 0;    // micrometres
 };
 
 struct MachineInfo {
   std::vector<MachineModel> models;
   int32_t currentIndex = 0;
-  int32_t areaSize = 0;       // micrometres
+  int32_t areaSize = 0;  // micrometres
   int32_t halfArea = 0;
   int32_t workPixels = 0;
   int32_t halfWorkPixels = 0;
@@ -29,7 +29,7 @@ struct MachineInfo {
   int32_t rectangleTilt = 0;  // thousandths of a degree
   int32_t ellipseTilt = 0;
   int32_t textHeight = 5000;
-  int32_t textWidth = 5000;   // also the default space width
+  int32_t textWidth = 5000;  // also the default space width
   int32_t textX = 0;
   int32_t textY = 0;
   int32_t textSpacing = 5000;
@@ -45,7 +45,7 @@ struct MachineInfo {
   int16_t hatchInterval = 500;
   int16_t gridDecimalsFlag = 1;  // grid width shown with one decimal when non-zero
   int16_t lengthDecimals = 3;
-  uint8_t metricUnits = 1;       // 1: "[mm]" and "[dpi]" labels; 0: "[pt]" and none
+  uint8_t metricUnits = 1;  // 1: "[mm]" and "[dpi]" labels; 0: "[pt]" and none
 
   // Makes the model of that exact name current; an unknown name changes
   // nothing and gives false.

@@ -6,9 +6,7 @@
 #include "editor/model/units.h"
 
 namespace quillet {
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 MdlArc::MdlArc(const ModelSettings* settings) : MdlShape(settings) { setArcParam(ParamArc{}); }
 
@@ -33,8 +31,8 @@ bool MdlArc::centreInsideArea(const ParamArc& param) const {
 
 ModelResult MdlArc::rebuild() {
   source_ = {outline()};
-  return buildMarking(ExactArc{param_.centreX, param_.centreY, param_.radius, param_.startAngle,
-                               param_.endAngle});
+  return buildMarking(
+      ExactArc{param_.centreX, param_.centreY, param_.radius, param_.startAngle, param_.endAngle});
 }
 
 // Counter-clockwise from start to end in (0, 360000]: equal angles are a

@@ -189,8 +189,8 @@ void MdlFont::layOutStraight() {
   const bool proportional = isProportional();
   double penX = param_.x, penY = param_.y;
   for (int i = 1; i <= textLength(); ++i) {
-    const Affine placement =
-        Affine::Translation(RoundHalfAwayFromZero(penX), RoundHalfAwayFromZero(penY)) * Affine::Rotation(param_.tilt);
+    const Affine placement = Affine::Translation(RoundHalfAwayFromZero(penX), RoundHalfAwayFromZero(penY)) *
+                             Affine::Rotation(param_.tilt);
     // A missing glyph ends the text there; totalLength keeps its value.
     if (!placeGlyph(param_.text[static_cast<std::size_t>(i - 1)], placement, proportional)) return;
     const double step = stepAdvance(i);
@@ -228,8 +228,7 @@ int32_t MdlFont::stepAdvance(int index) {
   if (index < 1 || index > n) return 0;
   if (index == n) return glyphAdvance(n);
   switch (static_cast<TextStyle>(param_.style)) {
-    case TextStyle::Straight:
-      return param_.spacing;
+    case TextStyle::Straight: return param_.spacing;
     case TextStyle::Proportional: {
       int64_t step = static_cast<int64_t>(glyphAdvance(index)) + param_.spacing;
       if (param_.ttKerning != 0) step += kerningAdjust(index);
@@ -237,8 +236,7 @@ int32_t MdlFont::stepAdvance(int index) {
     }
     case TextStyle::Justify:
       return RoundHalfAwayFromZero((static_cast<double>(param_.spacing) - param_.width) / (n - 1));
-    default:
-      return 0;
+    default: return 0;
   }
 }
 
@@ -253,7 +251,8 @@ int32_t MdlFont::angleAdvance(int index) {
   if (isProportional()) {
     if (param_.radius <= 0) return 0;
     step += halfAngleOf(index) + halfAngleOf(index + 1);
-    if (param_.ttKerning != 0) step += RadiansToAngle(kerningAdjust(index) / static_cast<double>(param_.radius));
+    if (param_.ttKerning != 0)
+      step += RadiansToAngle(kerningAdjust(index) / static_cast<double>(param_.radius));
   }
   return TruncateTowardZero(static_cast<double>(IsOutwardArc(param_.style) ? -step : step));
 }

@@ -16,7 +16,8 @@ bool SameBold(const ParamBold& a, const ParamBold& b) {
   if (a.state() == 0) return true;
   if (a.method != b.method) return false;
   if (a.method == 0) return a.flags == b.flags && a.lineCount == b.lineCount && a.interval == b.interval;
-  return a.spiralAdjust == b.spiralAdjust && a.spiralWidth == b.spiralWidth && a.spiralPeriod == b.spiralPeriod;
+  return a.spiralAdjust == b.spiralAdjust && a.spiralWidth == b.spiralWidth &&
+         a.spiralPeriod == b.spiralPeriod;
 }
 
 }  // namespace
@@ -224,11 +225,13 @@ void MdlGroup::computeBoldSummary() {
     auto* group = dynamic_cast<MdlGroup*>(child.get());
     bolds.push_back(group ? group->boldSummary() : child->boldParam());
   }
-  if (std::all_of(bolds.begin(), bolds.end(), [&](const ParamBold& b) { return SameBold(b, bolds.front()); })) {
+  if (std::all_of(bolds.begin(), bolds.end(),
+                  [&](const ParamBold& b) { return SameBold(b, bolds.front()); })) {
     bold_ = bolds.front();
     return;
   }
-  const auto firstOn = std::find_if(bolds.begin(), bolds.end(), [](const ParamBold& b) { return b.state() != 0; });
+  const auto firstOn =
+      std::find_if(bolds.begin(), bolds.end(), [](const ParamBold& b) { return b.state() != 0; });
   if (firstOn != bolds.end()) bold_ = *firstOn;
   bold_.setState(kBoldMixed);
 }

@@ -31,8 +31,7 @@ void MdlRect::computeCorners() {
   const Affine turn = Affine::RotationAbout(param_.tilt, param_.x, param_.y);
   const double x = param_.x, y = param_.y;
   const double top = y + param_.height, right = x + param_.width;
-  corners_ = {turn.Apply(x, y), turn.Apply(x, top),
-              turn.Apply(right, top), turn.Apply(right, y)};
+  corners_ = {turn.Apply(x, y), turn.Apply(x, top), turn.Apply(right, top), turn.Apply(right, y)};
 }
 
 ModelResult MdlRect::rebuild() {

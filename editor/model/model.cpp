@@ -48,8 +48,7 @@ bool Model::updateHandles() {
   const std::optional<BoundingBox> box = boundingBox();
   if (!box) return false;
   // Heights and widths of accepted geometry fit int32; wider boxes saturate.
-  layoutHandles(box->minX, box->minY, 0.0,
-                TruncateTowardZero(static_cast<double>(box->maxY) - box->minY),
+  layoutHandles(box->minX, box->minY, 0.0, TruncateTowardZero(static_cast<double>(box->maxY) - box->minY),
                 TruncateTowardZero(static_cast<double>(box->maxX) - box->minX));
   return true;
 }

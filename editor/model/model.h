@@ -86,13 +86,13 @@ class Model {
   virtual std::unique_ptr<Model> clone() const = 0;
 
   // --- children (base: a leaf has none) ---
-  virtual const ModelPtrList* children() const;             // none
-  virtual int indexOfChild(const Model* child) const;       // 0
-  virtual void addChild(std::unique_ptr<Model> child);      // nothing (the child is dropped)
-  virtual void insertChild(std::unique_ptr<Model> child, int index);  // nothing
-  virtual bool deleteChild(Model* child);                   // false
-  virtual RemovedChild removeChild(Model* child);           // {none, 0}
-  virtual ModelPtrList clearChildren();                     // nothing to release
+  virtual const ModelPtrList* children() const;                            // none
+  virtual int indexOfChild(const Model* child) const;                      // 0
+  virtual void addChild(std::unique_ptr<Model> child);                     // nothing (the child is dropped)
+  virtual void insertChild(std::unique_ptr<Model> child, int index);       // nothing
+  virtual bool deleteChild(Model* child);                                  // false
+  virtual RemovedChild removeChild(Model* child);                          // {none, 0}
+  virtual ModelPtrList clearChildren();                                    // nothing to release
   virtual Model* childAt(const VecPoint& point, int32_t tolerance) const;  // none
 
   // --- hit tests ---
@@ -102,7 +102,7 @@ class Model {
   // Any marking point lies strictly inside the rectangle of the two corners.
   virtual bool hitTestRect(const VecPoint& corner1, const VecPoint& corner2) const;
   virtual std::optional<PointHit> pointNear(const VecPoint& point, int32_t tolerance) const;  // none
-  virtual PointIndexHit pointIndexNear(const VecPoint& point, int32_t tolerance) const;      // -1
+  virtual PointIndexHit pointIndexNear(const VecPoint& point, int32_t tolerance) const;       // -1
   virtual std::optional<VecPoint> pointAt(int index) const;                                   // none
 
   // --- handles and extent ---
@@ -113,18 +113,18 @@ class Model {
   virtual std::optional<BoundingBox> boundingBox() const;
   // The first visible handle within `tolerance`, or -1.
   virtual int handleAt(const VecPoint& point, int32_t tolerance) const;
-  virtual void setHandleMode(bool on);  // store
-  virtual bool handleMode() const;      // true
-  virtual VecPoint anchorPoint() const; // (0, 0)
+  virtual void setHandleMode(bool on);   // store
+  virtual bool handleMode() const;       // true
+  virtual VecPoint anchorPoint() const;  // (0, 0)
 
   // --- geometry changes; each ends with the kind's rebuild ---
-  virtual ModelResult transform(const Affine& matrix);                       // NotApplicable
-  virtual ModelResult move(int32_t dx, int32_t dy);                          // NotApplicable
-  virtual ModelResult rotate(int32_t angle);                                 // Ok, nothing done
-  virtual ModelResult rotateAbout(int32_t angle, int32_t cx, int32_t cy);    // Ok, nothing done
-  virtual ModelResult scale(int32_t percent);                                // Ok, nothing done
-  virtual ModelResult scaleAbout(int32_t percent, int32_t cx, int32_t cy);   // Ok, nothing done
-  virtual ModelResult rebuild();                                             // Ok
+  virtual ModelResult transform(const Affine& matrix);                      // NotApplicable
+  virtual ModelResult move(int32_t dx, int32_t dy);                         // NotApplicable
+  virtual ModelResult rotate(int32_t angle);                                // Ok, nothing done
+  virtual ModelResult rotateAbout(int32_t angle, int32_t cx, int32_t cy);   // Ok, nothing done
+  virtual ModelResult scale(int32_t percent);                               // Ok, nothing done
+  virtual ModelResult scaleAbout(int32_t percent, int32_t cx, int32_t cy);  // Ok, nothing done
+  virtual ModelResult rebuild();                                            // Ok
 
   // --- parameter blocks ---
   virtual ModelResult setRectParam(const ParamRect& param);      // NotApplicable

@@ -18,10 +18,10 @@ struct ParamBold {
   // bits 0-1 state (0 off, 1 on, 2 mixed), bit 2 junction handling at
   // property-1 ends, bit 3 reserved, bits 4-7 optimisation mode.
   uint8_t flags = 0;
-  int16_t lineCount = 1;     // parallel lines, 1..20
-  int16_t interval = 200;    // µm between parallel lines, 10..2000
-  uint8_t method = 0;        // 0 parallel lines, 1 spiral
-  uint8_t spiralAdjust = 0;  // 0 off, 1 on
+  int16_t lineCount = 1;       // parallel lines, 1..20
+  int16_t interval = 200;      // µm between parallel lines, 10..2000
+  uint8_t method = 0;          // 0 parallel lines, 1 spiral
+  uint8_t spiralAdjust = 0;    // 0 off, 1 on
   int16_t spiralWidth = 600;   // µm, 10..4000
   int16_t spiralPeriod = 450;  // µm, 10..2000
 
@@ -37,9 +37,9 @@ struct ParamHatch {
   // bits 0-1 state (0 off, 1 on), bit 2 reserved, bit 3 hatching only,
   // bits 4-7 direction 0..7.
   uint8_t flags = 0;
-  int16_t margin = 0;     // µm, -10000..10000
-  int16_t reserved = 0;   // carried, never interpreted
-  int16_t interval = 500; // µm, 10..10000
+  int16_t margin = 0;      // µm, -10000..10000
+  int16_t reserved = 0;    // carried, never interpreted
+  int16_t interval = 500;  // µm, 10..10000
 
   uint8_t state() const { return flags & 0x03; }
   bool hatchingOnly() const { return (flags & 0x08) != 0; }
@@ -52,14 +52,16 @@ static_assert(sizeof(ParamBold) == 11);
 static_assert(sizeof(ParamHatch) == 7);
 
 inline bool operator==(const ParamBold& a, const ParamBold& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-inline bool operator==(const ParamHatch& a, const ParamHatch& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+inline bool operator==(const ParamHatch& a, const ParamHatch& b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 // The result of the operations that change an object.
 enum class ModelResult : uint8_t {
   Ok = 1,
-  OutOfArea = 10,     // done, but a marking point is outside the editing area
-  BadParam = 11,      // a size was zero or negative; nothing changed
-  NotApplicable = 98, // not for this kind, or an empty group
+  OutOfArea = 10,      // done, but a marking point is outside the editing area
+  BadParam = 11,       // a size was zero or negative; nothing changed
+  NotApplicable = 98,  // not for this kind, or an empty group
   BoldFailed = 210,
   BoldUnsupported = 211,
 };

@@ -12,11 +12,11 @@ inline constexpr int32_t kDefaultShapeSize = 5000;  // µm
 // A rectangle: start corner, sides, and the tilt it turns by about the
 // start corner.
 struct ParamRect {
-  int32_t x = 0;       // start corner, µm
+  int32_t x = 0;  // start corner, µm
   int32_t y = 0;
   int32_t height = kDefaultShapeSize;  // µm, 1..2000000
   int32_t width = kDefaultShapeSize;   // µm, 1..2000000
-  int32_t tilt = 0;    // 0.001°, -180000..180000
+  int32_t tilt = 0;                    // 0.001°, -180000..180000
 
   friend bool operator==(const ParamRect&, const ParamRect&) = default;
 };
@@ -28,7 +28,7 @@ struct ParamCircle {
   int32_t centreY = 0;
   int32_t radiusX = kDefaultShapeSize;  // µm, 1..2000000
   int32_t radiusY = kDefaultShapeSize;
-  int32_t tilt = 0;     // 0.001°, -180000..180000
+  int32_t tilt = 0;  // 0.001°, -180000..180000
 
   friend bool operator==(const ParamCircle&, const ParamCircle&) = default;
 };
@@ -39,7 +39,7 @@ struct ParamArc {
   int32_t centreX = 0;  // µm, within the editing area
   int32_t centreY = 0;
   int32_t radius = kDefaultShapeSize;  // µm, 1..2000000
-  int32_t startAngle = 0;  // 0.001°, -180000..180000
+  int32_t startAngle = 0;              // 0.001°, -180000..180000
   int32_t endAngle = 0;
 
   friend bool operator==(const ParamArc&, const ParamArc&) = default;

@@ -16,8 +16,8 @@ StrokeSegment Straight(const VecPoint& from, const VecPoint& to) {
   return segment;
 }
 
-StrokeSegment Curved(const Line& stroke, std::size_t firstControl, const VecPoint& from,
-                     std::size_t to, double tStart, double tEnd) {
+StrokeSegment Curved(const Line& stroke, std::size_t firstControl, const VecPoint& from, std::size_t to,
+                     double tStart, double tEnd) {
   StrokeSegment segment;
   segment.from = from;
   segment.to = stroke[to];
@@ -76,7 +76,8 @@ bool CurveCanReach(const CubicControls& controls, const VecPoint& point, int32_t
 
 bool CurveSegmentNear(const StrokeSegment& s, const VecPoint& point, int32_t tolerance) {
   if (CurveCanReach(s.controls, point, tolerance)) {
-    const auto steps = std::max<int64_t>(1, static_cast<int64_t>(std::floor(Distance(s.from, s.to) / tolerance)));
+    const auto steps =
+        std::max<int64_t>(1, static_cast<int64_t>(std::floor(Distance(s.from, s.to) / tolerance)));
     const double step = 1.0 / static_cast<double>(steps);
     for (int64_t k = 0;; ++k) {
       const double t = s.tStart + static_cast<double>(k) * step;

@@ -45,8 +45,8 @@ bool StrokePassesNear(const Line& stroke, const VecPoint& point, int32_t toleran
 
 namespace stroke_curve_detail {
 StrokeSegment Straight(const VecPoint& from, const VecPoint& to);
-StrokeSegment Curved(const Line& stroke, std::size_t firstControl, const VecPoint& from,
-                     std::size_t to, double tStart, double tEnd);
+StrokeSegment Curved(const Line& stroke, std::size_t firstControl, const VecPoint& from, std::size_t to,
+                     double tStart, double tEnd);
 }  // namespace stroke_curve_detail
 
 template <typename Visit>

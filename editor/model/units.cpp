@@ -29,8 +29,10 @@ int32_t TruncateTowardZero(double value) { return Saturate(value); }
 
 int32_t NormaliseAngle(int64_t angle) {
   angle %= kFullTurn;
-  if (angle < -kHalfTurn) angle += kFullTurn;
-  else if (angle > kHalfTurn) angle -= kFullTurn;
+  if (angle < -kHalfTurn)
+    angle += kFullTurn;
+  else if (angle > kHalfTurn)
+    angle -= kFullTurn;
   return static_cast<int32_t>(angle);
 }
 

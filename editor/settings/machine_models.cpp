@@ -23,10 +23,9 @@ bool LoadMachineModels(MachineInfo& machine, const std::filesystem::path& setupD
       const std::string name = listedName.value_or(kMissingModelName);
       const auto data = setup_software::ReadModelData(setup_software::ModelDataPath(setupDataFolder, name));
       if (!data) continue;  // a model without its data file is not offered
-      models.push_back(MachineModel{platform::Utf8ToUtf16(name), data->headType,
-                                    data->workSize.value_or(kDefaultWorkSize),
-                                    data->workPixel.value_or(kDefaultWorkPixel),
-                                    data->spotSize.value_or(kDefaultSpotSize)});
+      models.push_back(MachineModel{
+          platform::Utf8ToUtf16(name), data->headType, data->workSize.value_or(kDefaultWorkSize),
+          data->workPixel.value_or(kDefaultWorkPixel), data->spotSize.value_or(kDefaultSpotSize)});
     }
   }
   if (models.empty()) return false;

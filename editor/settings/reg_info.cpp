@@ -28,12 +28,9 @@ int ResolveMarkerLanguage(int configured, int systemLcid) {
 
 std::string_view StartupFailureMarker(ToolsInfoCheck check) {
   switch (check) {
-    case ToolsInfoCheck::NoRegistryKeys:
-      return "(2)";
-    case ToolsInfoCheck::OneRegistryKeyMissing:
-      return "(3)";
-    case ToolsInfoCheck::Ok:
-      break;
+    case ToolsInfoCheck::NoRegistryKeys: return "(2)";
+    case ToolsInfoCheck::OneRegistryKeyMissing: return "(3)";
+    case ToolsInfoCheck::Ok: break;
   }
   return "";
 }
@@ -54,11 +51,12 @@ RegInfo& RegInfo::GetEnvironment() {
 
 RegInfo::RegInfo(const Sources& sources) {
   const std::filesystem::path toolsInfo = platform::ToolsInfoPath(sources.environment);
-  const platform::IniDocument tools = platform::IniDocument::Load(toolsInfo).value_or(platform::IniDocument{});
+  const platform::IniDocument tools =
+      platform::IniDocument::Load(toolsInfo).value_or(platform::IniDocument{});
   registryKeySetup_ = platform::ProfileString(tools, kGeneral, "RegistryKelv", "");
   registryKeyEditor_ = platform::ProfileString(tools, kGeneral, "RegistryQuillet", "");
-  markerLanguage_ = ResolveMarkerLanguage(platform::ProfileInt(tools, kGeneral, "Language", 0),
-                                          sources.systemLcid);
+  markerLanguage_ =
+      ResolveMarkerLanguage(platform::ProfileInt(tools, kGeneral, "Language", 0), sources.systemLcid);
   displayLanguage_ = platform::ProfileInt(tools, kGeneral, "DispLanguage", 0);
 
   const platform::RegistryFile registry =
@@ -125,8 +123,7 @@ std::filesystem::path RegInfo::SetupRelativePath(std::u16string_view relative) c
 }
 
 platform::CodePage RegInfo::NarrowCodePage() const {
-  return displayLanguage_ == kDisplayLanguageChinese ? platform::CodePage::Cp936
-                                                     : platform::CodePage::Cp932;
+  return displayLanguage_ == kDisplayLanguageChinese ? platform::CodePage::Cp936 : platform::CodePage::Cp932;
 }
 
 std::string RegInfo::NarrowText(std::u16string_view text) const {

@@ -11,7 +11,8 @@ uint16_t LittleEndian16(std::string_view bytes, std::size_t at) {
 
 int32_t LittleEndian32(std::string_view bytes, std::size_t at) {
   uint32_t value = 0;
-  for (std::size_t i = 0; i < 4; ++i) value |= static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + i])) << (8 * i);
+  for (std::size_t i = 0; i < 4; ++i)
+    value |= static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + i])) << (8 * i);
   return static_cast<int32_t>(value);
 }
 

@@ -13,8 +13,8 @@ namespace quillet {
 inline constexpr std::u16string_view kMainWindowClassName = u"TLogoForm.UnicodeClass";
 
 // dwData values the main window acts on; any other value is ignored.
-inline constexpr std::uint64_t kCopyDataParameterText = 2;   // setup software: "-t MODEL -f FILE"
-inline constexpr std::uint64_t kCopyDataCommandLine = 10;    // a second instance's command line
+inline constexpr std::uint64_t kCopyDataParameterText = 2;  // setup software: "-t MODEL -f FILE"
+inline constexpr std::uint64_t kCopyDataCommandLine = 10;   // a second instance's command line
 inline constexpr std::uint64_t kCopyDataShowFaultMarker = 11;
 inline constexpr std::uint64_t kCopyDataHideFaultMarker = 12;
 

@@ -18,6 +18,8 @@ constexpr int MultiplyDivide(int value, int numerator, int denominator) {
   return static_cast<int>(negative ? -quotient : quotient);
 }
 
-constexpr int ScaleToDensity(int length, int density) { return MultiplyDivide(length, density, kDesignDensity); }
+constexpr int ScaleToDensity(int length, int density) {
+  return MultiplyDivide(length, density, kDesignDensity);
+}
 
 }  // namespace quillet

@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
-#include "editor/shell/headless_director.h"
 #include "editor/editing/logo_controller.h"
 #include "editor/files/file_io.h"
-#include "editor/texts/resource_data.h"
 #include "editor/settings/startup_check.h"
+#include "editor/shell/headless_director.h"
+#include "editor/texts/resource_data.h"
 #include "platform/code_page.h"
 
 namespace quillet {
@@ -20,7 +20,8 @@ bool SelectModel(LogoController& controller, const std::u16string& model) {
 
 }  // namespace
 
-std::optional<ExportRequest> ParseExportArguments(const std::vector<std::string>& arguments, std::string& error) {
+std::optional<ExportRequest> ParseExportArguments(const std::vector<std::string>& arguments,
+                                                  std::string& error) {
   ExportRequest request;
   std::vector<std::string> files;
   bool exportSeen = false;
@@ -66,11 +67,14 @@ int RunExport(RegInfo& environment, const ExportRequest& request, const Document
   auto sink = [&printError](const std::string& text, MessageKind) { printError(text); };
   std::unique_ptr<LogoController> controller;
   try {
-    controller = std::make_unique<LogoController>(environment, [&](LogoController& owner) {
-      auto made = std::make_unique<HeadlessDirector>(owner, request.answerYes, sink);
-      director = made.get();
-      return made;
-    }, services);
+    controller = std::make_unique<LogoController>(
+        environment,
+        [&](LogoController& owner) {
+          auto made = std::make_unique<HeadlessDirector>(owner, request.answerYes, sink);
+          director = made.get();
+          return made;
+        },
+        services);
   } catch (const std::runtime_error& error) {
     printError(platform::Utf16ToUtf8(Text(TextId::StartUpFailed)) + error.what());
     return kExportEnvironment;

@@ -29,7 +29,8 @@ inline constexpr int kExportEnvironment = 3;  // the environment cannot start th
 
 // The request of "--export OUT IN [--yes] [--model NAME]" (the arguments
 // after the program name), or none with `error` set.
-std::optional<ExportRequest> ParseExportArguments(const std::vector<std::string>& arguments, std::string& error);
+std::optional<ExportRequest> ParseExportArguments(const std::vector<std::string>& arguments,
+                                                  std::string& error);
 
 // Runs the export on `environment` with the document engines of `services`;
 // every message (in the display language the caller set) goes to

@@ -24,10 +24,10 @@ struct MessageBoxLayout {
 struct MessageBoxMeasures {
   int labelLeft = 48;
   int labelTop = 20;
-  BoxSize label;        // the label sized to its text
-  BoxSize panel;        // the visible button panel
-  int frameWidth = 0;   // outer width minus client width of the box's window
-  int density = 96;     // the screen's horizontal pixels per inch
+  BoxSize label;       // the label sized to its text
+  BoxSize panel;       // the visible button panel
+  int frameWidth = 0;  // outer width minus client width of the box's window
+  int density = 96;    // the screen's horizontal pixels per inch
 };
 
 MessageBoxLayout LayOutMessageBox(const MessageBoxMeasures& measures);

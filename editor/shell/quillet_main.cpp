@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "editor/shell/headless_export.h"
-#include "editor/shell/editor_services.h"
 #include "editor/settings/reg_info.h"
+#include "editor/shell/editor_services.h"
+#include "editor/shell/headless_export.h"
 #include "editor/texts/resource_data.h"
 #ifdef QUILLET_WITH_WINDOW
 #include "editor/shell/desktop/editor_startup.h"

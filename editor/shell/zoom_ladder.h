@@ -5,8 +5,8 @@
 
 namespace quillet {
 
-inline constexpr std::array<int, 22> kZoomLadder{10,   25,   50,   75,   100,  200,  300,   400,
-                                                 500,  600,  700,  800,  900,  1000, 2000,  3000,
+inline constexpr std::array<int, 22> kZoomLadder{10,   25,   50,   75,    100,   200,  300,  400,
+                                                 500,  600,  700,  800,   900,   1000, 2000, 3000,
                                                  4000, 5000, 7500, 10000, 20000, 30000};
 inline constexpr int kZoomHome = 100;
 inline constexpr int kZoomMinimum = kZoomLadder.front();

@@ -200,42 +200,42 @@ enum class TextId : uint16_t {
   HatchVerticalAlternateFromBottom,
 
   // --- Command results ----------------------------------------------------
-  FailureAlreadyAtBottom,         // 10
-  FailureAlreadyOnTop,            // 11
-  FailureUngroupOnlyForGroups,    // 14
-  FailureCannotSwapStartEnd,      // 36
-  FailureCannotModifyPoint,       // 37
-  FailureCannotDeletePoint,       // 38
-  FailureCannotAddPoint,          // 39
-  FailureOnlyForLines,            // 40
-  FailureThreePointsNeeded,       // 41
-  FailureClickOnLine,             // 42
-  FailureCannotConnectSameLine,   // 43
-  FailureCannotSplitAtLineEnd,    // 44
-  FailureSplitPointNotFound,      // 45
-  FailureTrimPointNotFound,       // 47
-  FailureTextTooLong,             // 61
-  FailureObjectDoesNotFitArea,    // 62
-  FailureParameterOutOfRange,     // 63
-  FailureMovedOutOfArea,          // 80
-  FailureRotatedOutOfArea,        // 81
-  FailureContainsEmptyObject,     // 83
-  FailureCannotScale,             // 84
-  FailureLineNeedsTwoPoints,      // 100
-  FailurePointOutOfArea,          // 101
-  FailureCreateObject,            // 102, 104, 106, 108, 110, 115
-  FailureRectangleOutOfArea,      // 103
-  FailureCircleOutOfArea,         // 105
-  FailureFillCancelled,           // 107
-  FailureArcOutOfArea,            // 114
-  FailureFillClickedOnLine,       // 120
-  FailureFillAreaNotFound,        // 121
-  FailureSelectionOutOfArea,      // 130, 140, ..., 180
-  FailureCannotMoveSelection,     // 131, 141, 142, ..., 182
-  FailureVecFileEmpty,            // 196
-  FailureFillCheckParameters,     // 198
-  FailureFillClickOutsideArea,    // 199
-  FailureFillOutOfArea,           // 200
+  FailureAlreadyAtBottom,          // 10
+  FailureAlreadyOnTop,             // 11
+  FailureUngroupOnlyForGroups,     // 14
+  FailureCannotSwapStartEnd,       // 36
+  FailureCannotModifyPoint,        // 37
+  FailureCannotDeletePoint,        // 38
+  FailureCannotAddPoint,           // 39
+  FailureOnlyForLines,             // 40
+  FailureThreePointsNeeded,        // 41
+  FailureClickOnLine,              // 42
+  FailureCannotConnectSameLine,    // 43
+  FailureCannotSplitAtLineEnd,     // 44
+  FailureSplitPointNotFound,       // 45
+  FailureTrimPointNotFound,        // 47
+  FailureTextTooLong,              // 61
+  FailureObjectDoesNotFitArea,     // 62
+  FailureParameterOutOfRange,      // 63
+  FailureMovedOutOfArea,           // 80
+  FailureRotatedOutOfArea,         // 81
+  FailureContainsEmptyObject,      // 83
+  FailureCannotScale,              // 84
+  FailureLineNeedsTwoPoints,       // 100
+  FailurePointOutOfArea,           // 101
+  FailureCreateObject,             // 102, 104, 106, 108, 110, 115
+  FailureRectangleOutOfArea,       // 103
+  FailureCircleOutOfArea,          // 105
+  FailureFillCancelled,            // 107
+  FailureArcOutOfArea,             // 114
+  FailureFillClickedOnLine,        // 120
+  FailureFillAreaNotFound,         // 121
+  FailureSelectionOutOfArea,       // 130, 140, ..., 180
+  FailureCannotMoveSelection,      // 131, 141, 142, ..., 182
+  FailureVecFileEmpty,             // 196
+  FailureFillCheckParameters,      // 198
+  FailureFillClickOutsideArea,     // 199
+  FailureFillOutOfArea,            // 200
   FailureTooManyPointsToOptimize,  // 220
   FailureOther,
 
@@ -244,7 +244,7 @@ enum class TextId : uint16_t {
   ReplaceFileQuestion,
   UnsupportedFile,
   NotLogoFileOrUnsupportedModel,
-  ChangeModelForFileQuestion,        // %s: the file's model
+  ChangeModelForFileQuestion,  // %s: the file's model
   ModelMismatchContinueQuestion,
   VecOutOfAreaRescaleQuestion,
   ReadOutOfArea,
@@ -254,7 +254,7 @@ enum class TextId : uint16_t {
   SaveOutOfArea,
   SaveTooManyCoordinates,
   SaveFailed,
-  ChangeModelSaveQuestion,           // %s: the new model
+  ChangeModelSaveQuestion,  // %s: the new model
   BackgroundImageOpenFailed,
   NothingToPaste,
   SwappedStartEnd,
@@ -277,8 +277,8 @@ enum class TextId : uint16_t {
   SidePanelPreviousPage,
   PreviewNotSelected,
   PreviewHidden,
-  OpeningFileSaveQuestion,           // %s: the file's name and extension
-  OptimizeReport,                    // %s, %s: points before and after
+  OpeningFileSaveQuestion,  // %s: the file's name and extension
+  OptimizeReport,           // %s, %s: points before and after
   FileNameInvalid,
 
   // --- Move, rotate and scale dialogs -------------------------------------
@@ -298,7 +298,7 @@ enum class TextId : uint16_t {
   // (added with the device transfer)
 
   // --- Start-up messages --------------------------------------------------
-  StartUpFailed,                     // followed by "(1)", "(2)" or "(3)"
+  StartUpFailed,  // followed by "(1)", "(2)" or "(3)"
   StartUpAlreadyRunning,
   StartUpAlreadyRunningOtherEdition,
 
@@ -348,19 +348,19 @@ enum class TextId : uint16_t {
   NotJisCode,
   NotGb2312Code,
   CodeNotInFontList,
-  CodeAlreadyAssignedQuestion,       // %s: the code
+  CodeAlreadyAssignedQuestion,  // %s: the code
   CannotOpenFontFile,
-  AddCharacterAction,                // %s: the character
+  AddCharacterAction,  // %s: the character
   DeleteCharacterAction,
   UpdateCharacterAction,
-  MergeFontAction,                   // %s: the font
+  MergeFontAction,  // %s: the font
   SaveFileCaption,
   FileLocationLabel,
   FileTypeLabel,
   UnnamedObjectParenthesised,
   ObsoleteMark,
   SaveFileTitle,
-  RedoActionHint,                    // %s: the action
+  RedoActionHint,  // %s: the action
   UndoActionHint,
 
   Count

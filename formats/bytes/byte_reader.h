@@ -50,7 +50,8 @@ class ByteReader {
   uint64_t Unsigned(int width) {
     const std::string_view raw = Take(static_cast<std::size_t>(width));
     uint64_t value = 0;
-    for (int i = width - 1; i >= 0; --i) value = value << 8 | static_cast<uint8_t>(raw[static_cast<std::size_t>(i)]);
+    for (int i = width - 1; i >= 0; --i)
+      value = value << 8 | static_cast<uint8_t>(raw[static_cast<std::size_t>(i)]);
     return value;
   }
 

@@ -71,10 +71,10 @@ struct Glyph {
 
 enum class WriteResult : uint8_t {
   Done,
-  TitleTooLong,     // more than kTitleBytes
-  TooManyGlyphs,    // more than kMaxGlyphs
-  TooManyPoints,    // a glyph with more than kMaxRecordPoints
-  PointOutsideEm,   // a coordinate outside 0..kMaxUnit
+  TitleTooLong,    // more than kTitleBytes
+  TooManyGlyphs,   // more than kMaxGlyphs
+  TooManyPoints,   // a glyph with more than kMaxRecordPoints
+  PointOutsideEm,  // a coordinate outside 0..kMaxUnit
 };
 
 struct WriteOutcome {

@@ -12,8 +12,8 @@ namespace {
 int32_t Hundredfold(int16_t value) { return static_cast<int32_t>(value) * 100; }
 
 int16_t SaturatedInt16(int32_t value) {
-  return static_cast<int16_t>(std::clamp<int32_t>(value, std::numeric_limits<int16_t>::min(),
-                                                  std::numeric_limits<int16_t>::max()));
+  return static_cast<int16_t>(
+      std::clamp<int32_t>(value, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
 }
 
 }  // namespace
@@ -26,7 +26,8 @@ ReadResult LogoReader::ReadHeader(Header& header) {
     header.machine = std::string(TerminatedField(in_.Take(kNameField)));
     header.recordCount = in_.U16();
     const uint16_t check = in_.U16();
-    if (size != kHeaderSize || check != static_cast<uint16_t>(~header.recordCount)) return ReadResult::Damaged;
+    if (size != kHeaderSize || check != static_cast<uint16_t>(~header.recordCount))
+      return ReadResult::Damaged;
   } catch (const FileDamage&) {
     return ReadResult::Damaged;
   }

@@ -47,8 +47,7 @@ void LogoWriter::Write(const Record& record) {
   }
   out_.U8(static_cast<uint8_t>(record.kind));
   switch (record.kind) {
-    case Kind::GroupEnd:
-      return;
+    case Kind::GroupEnd: return;
     case Kind::Lines:
       String(record.name);
       WriteBold(record.bold.value_or(Bold{}));
@@ -106,7 +105,8 @@ void LogoWriter::WriteHatch(const Hatch& hatch) {
 // style and the character set.
 void LogoWriter::WriteText(const Text& t, const Bold& bold) {
   String(t.text);
-  for (int32_t value : {t.height, t.width, t.spacing, t.x, t.y, t.radius, t.tilt, t.startAngle, t.intervalAngle}) {
+  for (int32_t value :
+       {t.height, t.width, t.spacing, t.x, t.y, t.radius, t.tilt, t.startAngle, t.intervalAngle}) {
     out_.I32(value);
   }
   out_.U8(t.styleFlags);

@@ -80,8 +80,7 @@ std::optional<std::u16string> DecodeUtf8Strictly(std::string_view text) {
 }
 
 bool IsElementCharacter(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
-         c == '-';
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
 }
 
 }  // namespace
@@ -106,9 +105,7 @@ std::optional<WindowAddress> WindowAddressOf(std::u16string_view className) {
   return WindowAddress{std::move(*busName), std::move(objectPath)};
 }
 
-std::optional<std::string> MutexBusName(std::u16string_view name) {
-  return Prefixed(kMutexBusPrefix, name);
-}
+std::optional<std::string> MutexBusName(std::u16string_view name) { return Prefixed(kMutexBusPrefix, name); }
 
 std::optional<WindowAddress> WindowAddressOfUtf8(std::string_view className) {
   const auto wide = DecodeUtf8Strictly(className);

@@ -9,15 +9,15 @@
 namespace platform::desktop {
 
 enum class NameLookup {
-  Owned,           // some live connection owns the name
+  Owned,  // some live connection owns the name
   NotOwned,
   BusUnavailable,  // no session bus: the program runs alone
 };
 
 enum class NameClaim {
-  Claimed,         // this process now owns the name
-  Taken,           // another connection, or this process already, owns it
-  Refused,         // the bus refused the request for another reason
+  Claimed,  // this process now owns the name
+  Taken,    // another connection, or this process already, owns it
+  Refused,  // the bus refused the request for another reason
   BusUnavailable,
 };
 

@@ -18,14 +18,12 @@ QString ToQString(std::string_view text) {
 }
 
 // The checks that need no bus: the payload limit and a usable class name.
-std::optional<WindowAddress> AddressForSending(std::u16string_view className,
-                                               const QByteArray& payload) {
+std::optional<WindowAddress> AddressForSending(std::u16string_view className, const QByteArray& payload) {
   if (payload.size() > kMaxCopyDataBytes) return std::nullopt;
   return WindowAddressOf(className);
 }
 
-QDBusMessage CopyDataCall(const WindowAddress& address, std::uint64_t dwData,
-                          const QByteArray& payload) {
+QDBusMessage CopyDataCall(const WindowAddress& address, std::uint64_t dwData, const QByteArray& payload) {
   QDBusMessage call = QDBusMessage::createMethodCall(
       ToQString(address.busName), ToQString(address.objectPath), kWindowInterface, kCopyDataMethod);
   call << QVariant::fromValue(qulonglong{dwData}) << QVariant(payload);
@@ -46,8 +44,7 @@ CopyDataStatus StatusOfError(const QDBusMessage& reply) {
   switch (QDBusError(reply).type()) {
     case QDBusError::NoReply:
     case QDBusError::Timeout:
-    case QDBusError::TimedOut:
-      return CopyDataStatus::TimedOut;
+    case QDBusError::TimedOut: return CopyDataStatus::TimedOut;
     case QDBusError::ServiceUnknown:
     case QDBusError::UnknownObject:
     case QDBusError::UnknownInterface:
@@ -55,18 +52,15 @@ CopyDataStatus StatusOfError(const QDBusMessage& reply) {
       // The name's owner left, or is something other than a window.
       return CopyDataStatus::NoWindow;
     case QDBusError::Disconnected:
-    case QDBusError::NoServer:
-      return CopyDataStatus::BusUnavailable;
-    default:
-      return CopyDataStatus::Refused;
+    case QDBusError::NoServer: return CopyDataStatus::BusUnavailable;
+    default: return CopyDataStatus::Refused;
   }
 }
 
 CopyDataResult ResultOfReply(const QDBusMessage& reply) {
   if (reply.type() != QDBusMessage::ReplyMessage) return {StatusOfError(reply), 0};
   const QList<QVariant> arguments = reply.arguments();
-  if (arguments.size() != 1 || reply.signature() != QLatin1String("x"))
-    return {CopyDataStatus::Refused, 0};
+  if (arguments.size() != 1 || reply.signature() != QLatin1String("x")) return {CopyDataStatus::Refused, 0};
   return {CopyDataStatus::Delivered, arguments.front().toLongLong()};
 }
 
@@ -82,12 +76,10 @@ EndpointStatus EndpointStatusOf(NameClaim claim) {
 
 }  // namespace
 
-NameLookup FindWindow(std::u16string_view className) {
-  return LookUpNameOwner(WindowBusName(className));
-}
+NameLookup FindWindow(std::u16string_view className) { return LookUpNameOwner(WindowBusName(className)); }
 
-CopyDataResult SendCopyData(std::u16string_view className, std::uint64_t dwData,
-                            const QByteArray& payload, std::chrono::milliseconds timeout) {
+CopyDataResult SendCopyData(std::u16string_view className, std::uint64_t dwData, const QByteArray& payload,
+                            std::chrono::milliseconds timeout) {
   const auto address = AddressForSending(className, payload);
   if (!address) return {CopyDataStatus::Refused, 0};
   const auto bus = ConnectedSessionBus();
@@ -96,8 +88,7 @@ CopyDataResult SendCopyData(std::u16string_view className, std::uint64_t dwData,
       bus->call(CopyDataCall(*address, dwData, payload), QDBus::Block, TimeoutMilliseconds(timeout)));
 }
 
-CopyDataStatus PostCopyData(std::u16string_view className, std::uint64_t dwData,
-                            const QByteArray& payload) {
+CopyDataStatus PostCopyData(std::u16string_view className, std::uint64_t dwData, const QByteArray& payload) {
   const auto address = AddressForSending(className, payload);
   if (!address) return CopyDataStatus::Refused;
   const auto bus = ConnectedSessionBus();
@@ -114,7 +105,8 @@ CopyDataStatus PostCopyData(std::u16string_view className, std::uint64_t dwData,
 }
 
 WindowEndpoint::WindowEndpoint(std::u16string_view className, CopyDataHandler handler)
-    : address_(WindowAddressOf(className)), receiver_(std::make_unique<CopyDataReceiver>(std::move(handler))) {}
+    : address_(WindowAddressOf(className)),
+      receiver_(std::make_unique<CopyDataReceiver>(std::move(handler))) {}
 
 WindowEndpoint::~WindowEndpoint() { Unregister(); }
 
@@ -126,8 +118,7 @@ EndpointStatus WindowEndpoint::Register() {
   // The object is in place before the name appears, so no caller that found
   // the window meets a missing object.
   const QString path = ToQString(address_->objectPath);
-  if (!bus->registerObject(path, kWindowInterface, receiver_.get(),
-                           QDBusConnection::ExportScriptableSlots))
+  if (!bus->registerObject(path, kWindowInterface, receiver_.get(), QDBusConnection::ExportScriptableSlots))
     return EndpointStatus::AlreadyOwned;
   const NameClaim claim = ClaimName(address_->busName);
   if (claim == NameClaim::Claimed) {

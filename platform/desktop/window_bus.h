@@ -51,13 +51,11 @@ NameLookup FindWindow(std::u16string_view className);
 // thread handles no other calls; the time-out bounds any mutual wait of two
 // programs sending to each other. A call to a class this process owns is
 // handled directly, on this thread.
-CopyDataResult SendCopyData(std::u16string_view className, std::uint64_t dwData,
-                            const QByteArray& payload,
+CopyDataResult SendCopyData(std::u16string_view className, std::uint64_t dwData, const QByteArray& payload,
                             std::chrono::milliseconds timeout = kDefaultCopyDataTimeout);
 
 // Sends the payload without waiting; the receiver's result is discarded.
-CopyDataStatus PostCopyData(std::u16string_view className, std::uint64_t dwData,
-                            const QByteArray& payload);
+CopyDataStatus PostCopyData(std::u16string_view className, std::uint64_t dwData, const QByteArray& payload);
 
 // Handles one incoming message on the thread that created the endpoint and
 // returns its result; 0 means "not handled".
@@ -65,8 +63,8 @@ using CopyDataHandler = std::function<std::int64_t(std::uint64_t dwData, const Q
 
 enum class EndpointStatus {
   Registered,
-  AlreadyOwned,    // another program (or another endpoint here) owns the class
-  Refused,         // the class name cannot be mapped, or the bus said no
+  AlreadyOwned,  // another program (or another endpoint here) owns the class
+  Refused,       // the class name cannot be mapped, or the bus said no
   BusUnavailable,
 };
 

@@ -137,12 +137,13 @@ inline uint32_t PackChannel(uint8_t value, uint32_t mask) {
 inline std::string BmpBytes(const TestPicture& picture, const BmpFormat& format) {
   const bool paletted = format.bits <= 8;
   const bool masked = format.masks != std::array<uint32_t, 3>{};
-  std::string out = BmpHeaders(picture.width, picture.height, format, masked ? 3 : 0,
-                               paletted ? format.palette.size() : 0);
+  std::string out =
+      BmpHeaders(picture.width, picture.height, format, masked ? 3 : 0, paletted ? format.palette.size() : 0);
   const std::size_t pixelOffset = out.size();
   std::array<uint32_t, 3> masks = format.masks;
-  if (!masked) masks = format.bits == 16 ? std::array<uint32_t, 3>{0x7C00, 0x03E0, 0x001F}
-                                         : std::array<uint32_t, 3>{0xFF0000, 0xFF00, 0xFF};
+  if (!masked)
+    masks = format.bits == 16 ? std::array<uint32_t, 3>{0x7C00, 0x03E0, 0x001F}
+                              : std::array<uint32_t, 3>{0xFF0000, 0xFF00, 0xFF};
   const std::size_t rowBytes = (static_cast<std::size_t>(picture.width) * format.bits + 31) / 32 * 4;
   for (int r = 0; r < picture.height; ++r) {
     const int y = format.topDown ? r : picture.height - 1 - r;
@@ -161,7 +162,8 @@ inline std::string BmpBytes(const TestPicture& picture, const BmpFormat& format)
         row[3 * x + 1] = static_cast<char>(c.g);
         row[3 * x + 2] = static_cast<char>(c.r);
       } else {
-        const uint32_t value = PackChannel(c.r, masks[0]) | PackChannel(c.g, masks[1]) | PackChannel(c.b, masks[2]);
+        const uint32_t value =
+            PackChannel(c.r, masks[0]) | PackChannel(c.g, masks[1]) | PackChannel(c.b, masks[2]);
         SetLe(row, static_cast<std::size_t>(x) * format.bits / 8, value, format.bits / 8);
       }
     }

@@ -30,7 +30,9 @@ inline std::string PolylinePath(const std::vector<std::array<double, 3>>& vertic
                                 int typeFlag = 3) {
   bool bulges = false;
   for (const auto& v : vertices) bulges = bulges || v[2] != 0;
-  std::string text = Groups({{92, std::to_string(typeFlag)}, {72, bulges ? "1" : "0"}, {73, closed ? "1" : "0"},
+  std::string text = Groups({{92, std::to_string(typeFlag)},
+                             {72, bulges ? "1" : "0"},
+                             {73, closed ? "1" : "0"},
                              {93, std::to_string(vertices.size())}});
   for (const auto& v : vertices) {
     text += Groups({{10, Num(v[0])}, {20, Num(v[1])}});
@@ -54,8 +56,14 @@ inline std::string LineEdge(double x1, double y1, double x2, double y2) {
   return Groups({{72, "1"}, {10, Num(x1)}, {20, Num(y1)}, {11, Num(x2)}, {21, Num(y2)}});
 }
 
-inline std::string ArcEdge(double x, double y, double radius, double start, double end, bool counterClockwise = true) {
-  return Groups({{72, "2"}, {10, Num(x)}, {20, Num(y)}, {40, Num(radius)}, {50, Num(start)}, {51, Num(end)},
+inline std::string ArcEdge(double x, double y, double radius, double start, double end,
+                           bool counterClockwise = true) {
+  return Groups({{72, "2"},
+                 {10, Num(x)},
+                 {20, Num(y)},
+                 {40, Num(radius)},
+                 {50, Num(start)},
+                 {51, Num(end)},
                  {73, counterClockwise ? "1" : "0"}});
 }
 
@@ -67,11 +75,29 @@ inline std::vector<std::string> SquareEdges(double x, double y, double side) {
 // A HATCH with its pattern groups, as drawings carry them; the paths go
 // between the path count and the style.
 inline std::string Hatch(const std::vector<std::string>& paths, int style = 0) {
-  std::string text = Groups({{0, "HATCH"}, {8, "0"}, {10, "0"}, {20, "0"}, {30, "0"}, {2, "ANSI31"}, {70, "0"},
-                             {71, "0"}, {91, std::to_string(paths.size())}});
+  std::string text = Groups({{0, "HATCH"},
+                             {8, "0"},
+                             {10, "0"},
+                             {20, "0"},
+                             {30, "0"},
+                             {2, "ANSI31"},
+                             {70, "0"},
+                             {71, "0"},
+                             {91, std::to_string(paths.size())}});
   for (const std::string& path : paths) text += path;
-  return text + Groups({{75, std::to_string(style)}, {76, "1"}, {52, "45"}, {41, "1"}, {77, "0"}, {78, "1"},
-                        {53, "45"}, {43, "0"}, {44, "0"}, {45, "-0.5"}, {46, "0.5"}, {79, "0"}, {98, "0"}});
+  return text + Groups({{75, std::to_string(style)},
+                        {76, "1"},
+                        {52, "45"},
+                        {41, "1"},
+                        {77, "0"},
+                        {78, "1"},
+                        {53, "45"},
+                        {43, "0"},
+                        {44, "0"},
+                        {45, "-0.5"},
+                        {46, "0.5"},
+                        {79, "0"},
+                        {98, "0"}});
 }
 
 inline std::string Solid(const std::array<std::array<double, 2>, 4>& corners) {

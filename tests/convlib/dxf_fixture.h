@@ -62,20 +62,31 @@ inline std::string Circle(double x, double y, double radius) {
 }
 
 inline std::string Arc(double x, double y, double radius, double start, double end) {
-  return Groups(
-      {{0, "ARC"}, {8, "0"}, {10, Num(x)}, {20, Num(y)}, {40, Num(radius)}, {50, Num(start)}, {51, Num(end)}});
+  return Groups({{0, "ARC"},
+                 {8, "0"},
+                 {10, Num(x)},
+                 {20, Num(y)},
+                 {40, Num(radius)},
+                 {50, Num(start)},
+                 {51, Num(end)}});
 }
 
 // Vertices (x, y, bulge) of a light-weight polyline.
 inline std::string LwPolyline(const std::vector<std::array<double, 3>>& vertices, bool closed = false) {
-  std::string text = Groups({{0, "LWPOLYLINE"}, {8, "0"}, {90, std::to_string(vertices.size())},
-                             {70, closed ? "1" : "0"}});
+  std::string text =
+      Groups({{0, "LWPOLYLINE"}, {8, "0"}, {90, std::to_string(vertices.size())}, {70, closed ? "1" : "0"}});
   for (const auto& v : vertices) text += Groups({{10, Num(v[0])}, {20, Num(v[1])}, {42, Num(v[2])}});
   return text;
 }
 
-inline std::string Block(std::string_view name, std::string_view entities, double baseX = 0, double baseY = 0) {
-  return Groups({{0, "BLOCK"}, {8, "0"}, {2, std::string(name)}, {70, "0"}, {10, Num(baseX)}, {20, Num(baseY)}}) +
+inline std::string Block(std::string_view name, std::string_view entities, double baseX = 0,
+                         double baseY = 0) {
+  return Groups({{0, "BLOCK"},
+                 {8, "0"},
+                 {2, std::string(name)},
+                 {70, "0"},
+                 {10, Num(baseX)},
+                 {20, Num(baseY)}}) +
          std::string(entities) + Groups({{0, "ENDBLK"}, {8, "0"}});
 }
 
@@ -86,14 +97,20 @@ inline std::string Insert(std::string_view block, double x, double y, std::strin
 // A LAYER table of (name, linetype) and an LTYPE table of (name, elements).
 inline std::string LayerTable(const std::vector<std::pair<std::string, std::string>>& layers) {
   std::string text = Groups({{0, "TABLE"}, {2, "LAYER"}, {70, std::to_string(layers.size())}});
-  for (const auto& [name, linetype] : layers) text += Groups({{0, "LAYER"}, {2, name}, {70, "0"}, {62, "7"}, {6, linetype}});
+  for (const auto& [name, linetype] : layers)
+    text += Groups({{0, "LAYER"}, {2, name}, {70, "0"}, {62, "7"}, {6, linetype}});
   return text + Groups({{0, "ENDTAB"}});
 }
 
 inline std::string LinetypeTable(const std::vector<std::pair<std::string, std::vector<double>>>& linetypes) {
   std::string text = Groups({{0, "TABLE"}, {2, "LTYPE"}, {70, std::to_string(linetypes.size())}});
   for (const auto& [name, elements] : linetypes) {
-    text += Groups({{0, "LTYPE"}, {2, name}, {70, "0"}, {3, ""}, {72, "65"}, {73, std::to_string(elements.size())},
+    text += Groups({{0, "LTYPE"},
+                    {2, name},
+                    {70, "0"},
+                    {3, ""},
+                    {72, "65"},
+                    {73, std::to_string(elements.size())},
                     {40, "0"}});
     for (const double element : elements) text += Groups({{49, Num(element)}});
   }
@@ -123,7 +140,9 @@ class DxfTest : public Farrow3Test {
 
   int32_t ConvertText(std::string_view text) { return Convert(DefaultParam(WriteDrawing(text))); }
   int32_t ConvertDrawing(const DxfDrawing& drawing) { return ConvertText(drawing.Text()); }
-  int32_t ConvertEntities(std::string_view entities) { return ConvertDrawing({.entities = std::string(entities)}); }
+  int32_t ConvertEntities(std::string_view entities) {
+    return ConvertDrawing({.entities = std::string(entities)});
+  }
 
   std::vector<TMcVect> Output() const { return ResultPoints(result_); }
   std::string Unsupported() const { return std::string(result_.unsupportedEntity); }

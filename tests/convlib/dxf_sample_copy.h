@@ -14,7 +14,8 @@ namespace farrow::testing {
 // The drawing's known sections with LF line ends and trimmed group codes;
 // `foreign` tells whether anything was left out.
 inline std::string KnownSections(std::string_view text, bool& foreign) {
-  static const std::set<std::string_view> kSections = {"HEADER", "CLASSES", "TABLES", "BLOCKS", "ENTITIES", "OBJECTS"};
+  static const std::set<std::string_view> kSections = {"HEADER", "CLASSES",  "TABLES",
+                                                       "BLOCKS", "ENTITIES", "OBJECTS"};
   TDxfLineReader lines(text);
   std::string kept;
   std::string_view code, value;

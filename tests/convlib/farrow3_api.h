@@ -20,7 +20,9 @@ class Farrow3 {
     return library;
   }
 
-  bool Loaded() const { return multiConvert && multiConvertExt && getDxfLayerList && getConvFileType && jpegToBmpFile; }
+  bool Loaded() const {
+    return multiConvert && multiConvertExt && getDxfLayerList && getConvFileType && jpegToBmpFile;
+  }
   const std::string& Error() const { return library_.Error(); }
 
   decltype(&::MultiConvert) multiConvert = nullptr;
@@ -32,7 +34,8 @@ class Farrow3 {
  private:
   Farrow3() : library_(platform::DynamicLibrary::Open(FARROW3_LIBRARY)) {
     multiConvert = library_.Symbol<int32_t(const TMcParam*, TMcResult*)>("MultiConvert");
-    multiConvertExt = library_.Symbol<int32_t(const TMcParam*, TMcResult*, TMcExtVect*, int32_t*)>("MultiConvertExt");
+    multiConvertExt =
+        library_.Symbol<int32_t(const TMcParam*, TMcResult*, TMcExtVect*, int32_t*)>("MultiConvertExt");
     getDxfLayerList = library_.Symbol<int32_t(const char*, TMcLayerTable*)>("GetDxfLayerList");
     getConvFileType = library_.Symbol<int32_t(const char*)>("GetConvFileType");
     jpegToBmpFile = library_.Symbol<int32_t(const char*, const char*)>("JpegToBmpFile");

@@ -11,8 +11,8 @@
 namespace farrow::testing {
 
 // `pixels`: rows from the top, `channels` 1 (grey) or 3 (red-green-blue).
-inline bool WriteJpeg(const std::filesystem::path& path, const std::vector<uint8_t>& pixels, int width, int height,
-                      int channels) {
+inline bool WriteJpeg(const std::filesystem::path& path, const std::vector<uint8_t>& pixels, int width,
+                      int height, int channels) {
   FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr) return false;
   jpeg_compress_struct encoder{};
@@ -29,7 +29,8 @@ inline bool WriteJpeg(const std::filesystem::path& path, const std::vector<uint8
   encoder.comp_info[0].h_samp_factor = encoder.comp_info[0].v_samp_factor = 1;  // no chroma subsampling
   jpeg_start_compress(&encoder, TRUE);
   while (encoder.next_scanline < encoder.image_height) {
-    JSAMPROW row = const_cast<uint8_t*>(&pixels[static_cast<std::size_t>(encoder.next_scanline) * width * channels]);
+    JSAMPROW row =
+        const_cast<uint8_t*>(&pixels[static_cast<std::size_t>(encoder.next_scanline) * width * channels]);
     jpeg_write_scanlines(&encoder, &row, 1);
   }
   jpeg_finish_compress(&encoder);

@@ -28,7 +28,9 @@ inline TMcParam PictureParam(const std::filesystem::path& path, int32_t mode) {
 using Strokes = std::vector<TMcVect>;
 
 // A two-point scan stroke.
-inline Strokes Line(int16_t x0, int16_t y0, int16_t x1, int16_t y1) { return {P(x0, y0, kFirst), P(x1, y1, kLast)}; }
+inline Strokes Line(int16_t x0, int16_t y0, int16_t x1, int16_t y1) {
+  return {P(x0, y0, kFirst), P(x1, y1, kLast)};
+}
 
 inline Strokes Joined(std::initializer_list<Strokes> parts) {
   Strokes all;

@@ -34,8 +34,9 @@ class ReferenceOutlineTracer {
     }
     std::vector<RefContour> contours;
     for (const RefContour& raw : raw_) contours.push_back(Merge(raw));
-    std::stable_sort(contours.begin(), contours.end(),
-                     [](const RefContour& a, const RefContour& b) { return a.front().first < b.front().first; });
+    std::stable_sort(contours.begin(), contours.end(), [](const RefContour& a, const RefContour& b) {
+      return a.front().first < b.front().first;
+    });
     if (simplify) {
       for (RefContour& contour : contours) contour = Simplify(contour);
     }
@@ -47,7 +48,8 @@ class ReferenceOutlineTracer {
   static constexpr int kDy[8] = {1, 1, 1, 0, -1, -1, -1, 0};
 
   bool Dark(int x, int y) const {
-    return x >= 0 && y >= 0 && x < width_ && y < height_ && grey_[static_cast<std::size_t>(y) * width_ + x] < threshold_;
+    return x >= 0 && y >= 0 && x < width_ && y < height_ &&
+           grey_[static_cast<std::size_t>(y) * width_ + x] < threshold_;
   }
 
   bool NearTraced(int x, int y) const {

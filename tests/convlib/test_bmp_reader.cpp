@@ -29,9 +29,9 @@ TestPicture BlackWhitePattern() { return Drawn(kPattern); }
 // The rows of kPattern as scan strokes: 7 pixels wide rows need padding in
 // every bit depth.
 const Strokes kPatternStrokes = Joined({
-    Line(0, 30, 20, 30), Line(40, 30, 70, 30),  // row 0
+    Line(0, 30, 20, 30), Line(40, 30, 70, 30),   // row 0
     Line(10, 20, 20, 20), Line(30, 20, 40, 20),  // row 1
-    Line(60, 10, 70, 10),                       // row 2
+    Line(60, 10, 70, 10),                        // row 2
 });
 
 struct Encoding {
@@ -56,38 +56,55 @@ std::string Colour(const BmpFormat& format) { return BmpBytes(ColourPattern(), f
 const std::vector<Rgb> kTwoColours = {kLight, kDark};
 
 const std::vector<uint8_t> kRle8Pattern = {
-    0, 2, 6, 0, 1, 1, 0, 0,           // bottom row: move right 6, one dark, end of row
-    0, 3, 0, 1, 0, 0, 1, 1, 0, 0,     // literal light-dark-light (padded), one dark, end of row
-    2, 1, 2, 0, 3, 1, 0, 1,           // top row, end of picture
+    0, 2, 6, 0, 1, 1, 0, 0,        // bottom row: move right 6, one dark, end of row
+    0, 3, 0, 1, 0, 0, 1, 1, 0, 0,  // literal light-dark-light (padded), one dark, end of row
+    2, 1, 2, 0, 3, 1, 0, 1,        // top row, end of picture
 };
 const std::vector<uint8_t> kRle4Pattern = {
-    6, 0x00, 1, 0x10, 0, 0,                 // six light, one dark, end of row
-    0, 5, 0x01, 0x01, 0x00, 0, 2, 0x00, 0, 0,  // five literal nibbles (padded), two light, end of row
-    2, 0x11, 2, 0x00, 3, 0x11, 0, 1,        // top row, end of picture
+    6, 0x00, 1,    0x10, 0,    0,                    // six light, one dark, end of row
+    0, 5,    0x01, 0x01, 0x00, 0,    2, 0x00, 0, 0,  // five literal nibbles (padded), two light, end of row
+    2, 0x11, 2,    0x00, 3,    0x11, 0, 1,           // top row, end of picture
 };
 
 const Encoding kEncodings[] = {
     {"1 bit", [] { return Colour(Format(1, BmpHeader::Info, false, kTwoColours)); }},
-    {"1 bit, grey palette", [] { return BmpBytes(BlackWhitePattern(), Format(1, BmpHeader::Info, false, {kWhite, kBlack})); }},
+    {"1 bit, grey palette",
+     [] {
+       return BmpBytes(BlackWhitePattern(), Format(1, BmpHeader::Info, false, {kWhite, kBlack}));
+     }},
     {"1 bit, core header", [] { return Colour(Format(1, BmpHeader::Core, false, kTwoColours)); }},
     {"1 bit, top-down", [] { return Colour(Format(1, BmpHeader::Info, true, kTwoColours)); }},
-    {"4 bit, short palette", [] { return Colour(Format(4, BmpHeader::Info, false, {kLight, kWhite, kDark})); }},
+    {"4 bit, short palette",
+     [] {
+       return Colour(Format(4, BmpHeader::Info, false, {kLight, kWhite, kDark}));
+     }},
     {"4 bit, V5 header", [] { return Colour(Format(4, BmpHeader::V5, false, kTwoColours)); }},
     {"8 bit, grey palette", [] { return GreyBmpBytes(BlackWhitePattern()); }},
     {"8 bit, two colours", [] { return Colour(Format(8, BmpHeader::Info, false, kTwoColours)); }},
     {"8 bit, top-down", [] { return Colour(Format(8, BmpHeader::Info, true, kTwoColours)); }},
     {"16 bit, 5-5-5", [] { return Colour(Format(16)); }},
-    {"16 bit, 5-6-5 masks", [] { return Colour(Format(16, BmpHeader::Info, false, {}, {0xF800, 0x07E0, 0x001F})); }},
-    {"16 bit, masks in a V4 header", [] { return Colour(Format(16, BmpHeader::V4, false, {}, {0x7C00, 0x03E0, 0x001F})); }},
+    {"16 bit, 5-6-5 masks",
+     [] {
+       return Colour(Format(16, BmpHeader::Info, false, {}, {0xF800, 0x07E0, 0x001F}));
+     }},
+    {"16 bit, masks in a V4 header",
+     [] {
+       return Colour(Format(16, BmpHeader::V4, false, {}, {0x7C00, 0x03E0, 0x001F}));
+     }},
     {"16 bit, top-down", [] { return Colour(Format(16, BmpHeader::Info, true)); }},
     {"24 bit", [] { return Colour(Format(24)); }},
     {"24 bit, core header", [] { return Colour(Format(24, BmpHeader::Core)); }},
     {"24 bit, top-down", [] { return Colour(Format(24, BmpHeader::Info, true)); }},
     {"24 bit, V5 header", [] { return Colour(Format(24, BmpHeader::V5)); }},
     {"32 bit", [] { return Colour(Format(32)); }},
-    {"32 bit, high masks", [] { return Colour(Format(32, BmpHeader::Info, false, {}, {0xFF000000, 0xFF0000, 0xFF00})); }},
+    {"32 bit, high masks",
+     [] {
+       return Colour(Format(32, BmpHeader::Info, false, {}, {0xFF000000, 0xFF0000, 0xFF00}));
+     }},
     {"32 bit, 10-bit masks in a V5 header",
-     [] { return Colour(Format(32, BmpHeader::V5, false, {}, {0x3FF00000, 0x000FFC00, 0x000003FF})); }},
+     [] {
+       return Colour(Format(32, BmpHeader::V5, false, {}, {0x3FF00000, 0x000FFC00, 0x000003FF}));
+     }},
     {"32 bit, top-down", [] { return Colour(Format(32, BmpHeader::Info, true)); }},
     {"8-bit runs", [] { return RleBmpBytes(7, 3, 8, kTwoColours, kRle8Pattern); }},
     {"4-bit runs", [] { return RleBmpBytes(7, 3, 4, kTwoColours, kRle4Pattern); }},
@@ -138,7 +155,8 @@ const BadFile kBadFiles[] = {
     {"64-byte info header", [](std::string& b) { SetLe(b, 14, 64, 4); }, FARROW3_STATUS_UNREADABLE},
     {"20-byte info header", [](std::string& b) { SetLe(b, 14, 20, 4); }, FARROW3_STATUS_UNREADABLE},
     {"width 0", [](std::string& b) { SetLe(b, 18, 0, 4); }, FARROW3_STATUS_UNREADABLE},
-    {"negative width", [](std::string& b) { SetLe(b, 18, static_cast<uint32_t>(-7), 4); }, FARROW3_STATUS_UNREADABLE},
+    {"negative width", [](std::string& b) { SetLe(b, 18, static_cast<uint32_t>(-7), 4); },
+     FARROW3_STATUS_UNREADABLE},
     {"height 0", [](std::string& b) { SetLe(b, 22, 0, 4); }, FARROW3_STATUS_UNREADABLE},
     {"most negative height", [](std::string& b) { SetLe(b, 22, 0x80000000u, 4); }, FARROW3_STATUS_UNREADABLE},
     {"two planes", [](std::string& b) { SetLe(b, 26, 2, 2); }, FARROW3_STATUS_UNREADABLE},
@@ -153,10 +171,10 @@ const BadFile kBadFiles[] = {
     {"pixels inside the header", [](std::string& b) { SetLe(b, 10, 30, 4); }, FARROW3_STATUS_UNREADABLE},
     {"lying size: 2000 x 2000", [](std::string& b) { SetLe(b, 18, 2000, 4), SetLe(b, 22, 2000, 4); },
      FARROW3_STATUS_UNREADABLE},
-    {"the largest picture, file too short", [](std::string& b) { SetLe(b, 18, 8192, 4), SetLe(b, 22, 8192, 4); },
-     FARROW3_STATUS_UNREADABLE},
-    {"one row beyond the largest picture", [](std::string& b) { SetLe(b, 18, 65536, 4), SetLe(b, 22, 1025, 4); },
-     FARROW3_STATUS_OUT_OF_RANGE},
+    {"the largest picture, file too short",
+     [](std::string& b) { SetLe(b, 18, 8192, 4), SetLe(b, 22, 8192, 4); }, FARROW3_STATUS_UNREADABLE},
+    {"one row beyond the largest picture",
+     [](std::string& b) { SetLe(b, 18, 65536, 4), SetLe(b, 22, 1025, 4); }, FARROW3_STATUS_OUT_OF_RANGE},
     {"100000 x 100000", [](std::string& b) { SetLe(b, 18, 100000, 4), SetLe(b, 22, 100000, 4); },
      FARROW3_STATUS_OUT_OF_RANGE},
     {"100000 x 100000 top-down",
@@ -184,8 +202,9 @@ TEST_F(BmpReaderTest, BadMasksAndPalettesAreUnreadable) {
   };
   for (const auto& masks : kBadMasks) {
     SCOPED_TRACE(masks[0]);
-    EXPECT_EQ(Convert(PictureParam(Write("masks.bmp", Colour(Format(16, BmpHeader::Info, false, {}, masks))), 0)),
-              FARROW3_STATUS_UNREADABLE);
+    EXPECT_EQ(
+        Convert(PictureParam(Write("masks.bmp", Colour(Format(16, BmpHeader::Info, false, {}, masks))), 0)),
+        FARROW3_STATUS_UNREADABLE);
   }
   std::string paletteCut = GreyBmpBytes(BlackWhitePattern());
   paletteCut.resize(54 + 100);  // inside the 1024-byte palette

@@ -44,8 +44,8 @@ class ConversionTest : public Farrow3Test {
   int32_t extCount_ = -1;
 };
 
-const std::vector<TMcVect> kSquare = {P(0, 0, kFirst),     P(1000, 0, kInner), P(1000, 500, kInner),
-                                      P(0, 500, kInner),   P(0, 0, kLast)};
+const std::vector<TMcVect> kSquare = {P(0, 0, kFirst), P(1000, 0, kInner), P(1000, 500, kInner),
+                                      P(0, 500, kInner), P(0, 0, kLast)};
 
 TEST_F(ConversionTest, PointsOfTheCallersGridComeBackUnchanged) {
   ASSERT_EQ(Convert(DefaultParam(WriteVec(kSquare))), FARROW3_STATUS_OK);
@@ -94,7 +94,8 @@ TEST_F(ConversionTest, TheSizeRequestIsCheckedBeforeTheFileIsRead) {
   };
   for (const Case& c : {Case{0, 0, 100, 6}, Case{0, 100, 0, 6}, Case{1, 0, 100, 6}, Case{2, 100, 0, 6},
                         Case{1, 100, 0, 2}, Case{2, 0, 100, 2}, Case{3, 0, 0, 2}}) {
-    SCOPED_TRACE(::testing::Message() << "ratioType " << c.ratioType << " size " << c.sizeX << "x" << c.sizeY);
+    SCOPED_TRACE(::testing::Message()
+                 << "ratioType " << c.ratioType << " size " << c.sizeX << "x" << c.sizeY);
     TMcParam param = DefaultParam(broken);
     param.ratioType = c.ratioType;
     param.sizeX = c.sizeX;
@@ -107,8 +108,8 @@ TEST_F(ConversionTest, AVectorFileOfTheWrongSizeIsUnreadable) {
   const std::string valid = VecBytes(kSquare);
   std::string negativeCount = VecBytes({});
   negativeCount[35] = '\x80';
-  for (const std::string& bytes : {valid.substr(0, 63), valid + '\0', valid.substr(0, valid.size() - 1),
-                                   std::string(), negativeCount}) {
+  for (const std::string& bytes :
+       {valid.substr(0, 63), valid + '\0', valid.substr(0, valid.size() - 1), std::string(), negativeCount}) {
     SCOPED_TRACE(bytes.size());
     const std::filesystem::path path = folder_.path() / "sized.vec";
     WriteFileBytes(path, bytes);
@@ -168,8 +169,9 @@ TEST_F(ConversionTest, TheRatioTypeScalesTheDrawing) {
     int32_t outX, outY;  // output size, µm
     int16_t farX, farY;  // the far corner, counts
   };
-  for (const Case& c : {Case{0, 20000, 20000, 20000, 20000, 2000, 2000}, Case{1, 20000, 1, 20000, 10000, 2000, 1000},
-                        Case{2, 1, 20000, 40000, 20000, 4000, 2000}, Case{3, 1, 1, 10000, 5000, 1000, 500}}) {
+  for (const Case& c :
+       {Case{0, 20000, 20000, 20000, 20000, 2000, 2000}, Case{1, 20000, 1, 20000, 10000, 2000, 1000},
+        Case{2, 1, 20000, 40000, 20000, 4000, 2000}, Case{3, 1, 1, 10000, 5000, 1000, 500}}) {
     SCOPED_TRACE(c.ratioType);
     TMcParam param = DefaultParam(WriteVec(box));
     param.ratioType = c.ratioType;
@@ -186,14 +188,15 @@ TEST_F(ConversionTest, RotationIsCounterClockwiseInHundredthsOfADegree) {
   TMcParam param = DefaultParam(WriteVec({P(0, 0, kFirst), P(100, 0, kInner), P(100, 50, kLast)}));
   param.rotation = 9000;
   ASSERT_EQ(Convert(param), FARROW3_STATUS_OK);
-  EXPECT_EQ(ResultPoints(result_), (std::vector<TMcVect>{P(0, 0, kFirst), P(0, 100, kInner), P(-50, 100, kLast)}));
+  EXPECT_EQ(ResultPoints(result_),
+            (std::vector<TMcVect>{P(0, 0, kFirst), P(0, 100, kInner), P(-50, 100, kLast)}));
 }
 
 TEST_F(ConversionTest, CountsAreRoundedToThousandthsThenAwayFromZero) {
   // On the fixed grid with 7000 output counts across the field, a file count
   // is 7000/10922 = 0.64 output counts; 5241 of them are 3359.00018.
-  TMcParam param = DefaultParam(WriteVec(
-      {P(-1, 0, kFirst), P(1, 0, kInner), P(5241, 0, kInner), P(-5241, 100, kLast)}, "fine.vec", 0));
+  TMcParam param = DefaultParam(
+      WriteVec({P(-1, 0, kFirst), P(1, 0, kInner), P(5241, 0, kInner), P(-5241, 100, kLast)}, "fine.vec", 0));
   param.areaPixel = 7000;
   ASSERT_EQ(Convert(param), FARROW3_STATUS_OK);
   const std::vector<TMcVect> points = ResultPoints(result_);
@@ -231,7 +234,8 @@ TEST_F(ConversionTest, TheLargestPointListConvertsAndOneMoreFails) {
 }
 
 TEST_F(ConversionTest, ValuesBeyondSixteenBitsFailUnlessExtendedOutputIsAsked) {
-  TMcParam param = DefaultParam(WriteVec({P(0, 0, kFirst), P(20000, -20000, kInner | 1), P(20000, 0, kLast)}));
+  TMcParam param =
+      DefaultParam(WriteVec({P(0, 0, kFirst), P(20000, -20000, kInner | 1), P(20000, 0, kLast)}));
   param.ratioType = 0;
   param.sizeX = param.sizeY = 400000;  // twice the drawing: 40000 counts
   EXPECT_EQ(Convert(param), FARROW3_STATUS_OUT_OF_RANGE);
@@ -243,8 +247,8 @@ TEST_F(ConversionTest, ValuesBeyondSixteenBitsFailUnlessExtendedOutputIsAsked) {
   EXPECT_EQ(Value(ext[1].y), -40000);
   EXPECT_EQ(Value(ext[1].attribute), kInner | 1);
   // The 16-bit points are clamped.
-  EXPECT_EQ(ResultPoints(result_), (std::vector<TMcVect>{P(0, 0, kFirst), P(32767, -32768, kInner | 1),
-                                                         P(32767, 0, kLast)}));
+  EXPECT_EQ(ResultPoints(result_),
+            (std::vector<TMcVect>{P(0, 0, kFirst), P(32767, -32768, kInner | 1), P(32767, 0, kLast)}));
 }
 
 TEST_F(ConversionTest, ExtendedPointsKeepTheLowFourAttributeBitsAndAreNotOrdered) {
@@ -262,8 +266,8 @@ TEST_F(ConversionTest, ExtendedPointsKeepTheLowFourAttributeBitsAndAreNotOrdered
   EXPECT_EQ(Value(ext[2].x), 1);
   EXPECT_EQ(Value(ext[3].attribute), kLast);
   // The 16-bit points are ordered, the near stroke first.
-  EXPECT_EQ(ResultPoints(result_), (std::vector<TMcVect>{P(1, 1, kFirst), P(2, 1, kLast), P(900, 900, kFirst),
-                                                         P(901, 900, kLast)}));
+  EXPECT_EQ(ResultPoints(result_),
+            (std::vector<TMcVect>{P(1, 1, kFirst), P(2, 1, kLast), P(900, 900, kFirst), P(901, 900, kLast)}));
 }
 
 TEST_F(ConversionTest, ExtendedOutputWithNoStrokeLeftIsNothing) {
@@ -274,16 +278,16 @@ TEST_F(ConversionTest, ExtendedOutputWithNoStrokeLeftIsNothing) {
 
 TEST_F(ConversionTest, OutputStrokesAreValidatedOrderedAndCleanedUp) {
   const std::vector<TMcVect> points = {
-      P(500, 500, kFirst), P(600, 500, kLast),                    // far from the centre
-      P(9, 9, kInner),                                            // outside any stroke: dropped
-      P(30, 0, kFirst), P(30, 0, kInner), P(10, 0, kLast | 0x20)  // near; repeated point; kind bits
+      P(500, 500, kFirst), P(600, 500, kLast),                         // far from the centre
+      P(9, 9, kInner),                                                 // outside any stroke: dropped
+      P(30, 0, kFirst),    P(30, 0, kInner),   P(10, 0, kLast | 0x20)  // near; repeated point; kind bits
   };
   TMcParam param = DefaultParam(WriteVec(points));
   param.orderType = FARROW3_ORDER_NEAREST;
   ASSERT_EQ(Convert(param), FARROW3_STATUS_OK);
   // Nearest first, from its nearer end: reversed, so its ends change places.
-  EXPECT_EQ(ResultPoints(result_), (std::vector<TMcVect>{P(10, 0, kFirst), P(30, 0, kLast), P(500, 500, kFirst),
-                                                         P(600, 500, kLast)}));
+  EXPECT_EQ(ResultPoints(result_), (std::vector<TMcVect>{P(10, 0, kFirst), P(30, 0, kLast),
+                                                         P(500, 500, kFirst), P(600, 500, kLast)}));
 }
 
 TEST_F(ConversionTest, VectorFilesAreNeverJoined) {
@@ -331,7 +335,8 @@ TEST_F(ConversionTest, DegenerateFieldsFailWithAStatus) {
   struct Case {
     int32_t workSize, areaPixel, spotSize;
   };
-  for (const Case& c : {Case{0, 10000, 100}, Case{100000, 0, 100}, Case{2000000000, 1, 100}, Case{-5, 10000, 0}}) {
+  for (const Case& c :
+       {Case{0, 10000, 100}, Case{100000, 0, 100}, Case{2000000000, 1, 100}, Case{-5, 10000, 0}}) {
     SCOPED_TRACE(::testing::Message() << c.workSize << " " << c.areaPixel);
     TMcParam param = DefaultParam(WriteVec(kSquare));
     param.workSize = c.workSize;

@@ -33,11 +33,10 @@ class DxfBadInputTest : public DxfTest {
 };
 
 TEST_F(DxfBadInputTest, EveryCutOfADrawingIsASyntaxError) {
-  const DxfDrawing drawing{
-      .header = Groups({{9, "$ACADVER"}, {1, "AC1009"}}),
-      .tables = LinetypeTable({{"DASH", {1, -1}}}) + LayerTable({{"0", "DASH"}}),
-      .blocks = Block("B", Circle(0, 0, 1) + LwPolyline({{0, 0, 0.5}, {3, 0, 0}})),
-      .entities = Insert("B", 5, 5) + Arc(0, 0, 4, 0, 90) + Line(0, 0, 10, 5)};
+  const DxfDrawing drawing{.header = Groups({{9, "$ACADVER"}, {1, "AC1009"}}),
+                           .tables = LinetypeTable({{"DASH", {1, -1}}}) + LayerTable({{"0", "DASH"}}),
+                           .blocks = Block("B", Circle(0, 0, 1) + LwPolyline({{0, 0, 0.5}, {3, 0, 0}})),
+                           .entities = Insert("B", 5, 5) + Arc(0, 0, 4, 0, 90) + Line(0, 0, 10, 5)};
   const std::string text = drawing.Text();
   ASSERT_EQ(ConvertText(text), FARROW3_STATUS_OK);
   const std::size_t complete = text.rfind("EOF") + 3;
@@ -49,21 +48,30 @@ TEST_F(DxfBadInputTest, EveryCutOfADrawingIsASyntaxError) {
 TEST_F(DxfBadInputTest, MissingSectionsLeaveNothingToConvert) {
   EXPECT_EQ(ConvertText("0\nEOF\n"), FARROW3_STATUS_NOTHING);
   EXPECT_EQ(ConvertText(Section("HEADER", "") + "0\nEOF\n"), FARROW3_STATUS_NOTHING);
-  EXPECT_EQ(ConvertText(Section("BLOCKS", Block("B", Line(0, 0, 1, 1))) + "0\nEOF\n"), FARROW3_STATUS_NOTHING);
+  EXPECT_EQ(ConvertText(Section("BLOCKS", Block("B", Line(0, 0, 1, 1))) + "0\nEOF\n"),
+            FARROW3_STATUS_NOTHING);
   EXPECT_EQ(ConvertText(""), FARROW3_STATUS_DXF_SYNTAX);
 }
 
 TEST_F(DxfBadInputTest, DeclaredCountsBeyondWhatIsGiven) {
   // Two vertices given of 2^31 - 1 declared: the others lie at the origin.
-  const std::string polyline = Groups({{0, "LWPOLYLINE"}, {8, "0"}, {90, "2147483647"}, {10, "10"}, {20, "10"},
-                                       {10, "20"}, {20, "10"}});
+  const std::string polyline = Groups(
+      {{0, "LWPOLYLINE"}, {8, "0"}, {90, "2147483647"}, {10, "10"}, {20, "10"}, {10, "20"}, {20, "10"}});
   ASSERT_EQ(ConvertEntities(polyline), FARROW3_STATUS_OK);
   EXPECT_EQ(Output(), (Points{P(1000, 1000, kFirst), P(2000, 1000, kInner), P(0, 0, kLast)}));
 
   // Knots 0 and `knot` given; those declared beyond are 0.
   auto spline = [](const char* degree, const char* knots, const char* points, const char* knot = "0") {
-    return Groups({{0, "SPLINE"}, {8, "0"}, {71, degree}, {72, knots}, {73, points}, {40, "0"}, {40, knot},
-                   {10, "1"}, {20, "1"}, {30, "0"}});
+    return Groups({{0, "SPLINE"},
+                   {8, "0"},
+                   {71, degree},
+                   {72, knots},
+                   {73, points},
+                   {40, "0"},
+                   {40, knot},
+                   {10, "1"},
+                   {20, "1"},
+                   {30, "0"}});
   };
   const std::vector<DrawingCase> cases = {
       // Billions of samples.
@@ -74,10 +82,17 @@ TEST_F(DxfBadInputTest, DeclaredCountsBeyondWhatIsGiven) {
       {"negative counts", {.entities = spline("3", "-8", "-4")}, 6},
       // Knots that decrease (given 1, then 0s never given) are no spline.
       {"knots that decrease", {.entities = spline("3", "2000000004", "2000000000", "1")}, 6},
-      {"dash pattern of 2^31 - 1 elements", {.tables = Groups({{0, "TABLE"}, {2, "LTYPE"}, {0, "LTYPE"}, {2, "D"},
-                                                               {73, "2147483647"}, {49, "1"}, {0, "ENDTAB"}}) +
-                                                       LayerTable({{"0", "D"}}),
-                                             .entities = Line(0, 0, 10, 0)}, 0},
+      {"dash pattern of 2^31 - 1 elements",
+       {.tables = Groups({{0, "TABLE"},
+                          {2, "LTYPE"},
+                          {0, "LTYPE"},
+                          {2, "D"},
+                          {73, "2147483647"},
+                          {49, "1"},
+                          {0, "ENDTAB"}}) +
+                  LayerTable({{"0", "D"}}),
+        .entities = Line(0, 0, 10, 0)},
+       0},
   };
   ExpectStatuses(cases);
 }
@@ -88,22 +103,28 @@ TEST_F(DxfBadInputTest, NumbersAtTheEndsOfTheDoubleRange) {
       {"circle of radius 1e308", {.entities = Circle(0, 0, 1e308)}, 7},
       // Angles so large that every step along the curve is lost: one place.
       {"arc of huge angles", {.entities = Arc(0, 0, 5, 1e300, -1e300)}, 6},
-      {"ellipse of huge parameters", {.entities = Groups({{0, "ELLIPSE"}, {8, "0"}, {11, "5"}, {21, "0"}, {40, "0.5"},
-                                                          {41, "1e300"}, {42, "-1e300"}})}, 6},
+      {"ellipse of huge parameters",
+       {.entities = Groups(
+            {{0, "ELLIPSE"}, {8, "0"}, {11, "5"}, {21, "0"}, {40, "0.5"}, {41, "1e300"}, {42, "-1e300"}})},
+       6},
       // Almost a full turn of a circle of radius 4e16.
       {"bulge of 1e308", {.entities = LwPolyline({{0, 0, 1e308}, {10, 0, 0}})}, 7},
       {"bulge of 1e-308", {.entities = LwPolyline({{0, 0, 1e-308}, {10, 0, 0}})}, 0},
       {"block scaled by 1e308",
        {.blocks = Block("B", Line(0, 0, 1e308, 1)),
-        .entities = Groups({{0, "INSERT"}, {8, "0"}, {2, "B"}, {41, "1e308"}, {42, "1e308"}})}, 7},
-      {"ray of a tiny direction", {.entities = Groups({{0, "XLINE"}, {8, "0"}, {11, "1e-308"}, {21, "1e-308"}})}, 0},
+        .entities = Groups({{0, "INSERT"}, {8, "0"}, {2, "B"}, {41, "1e308"}, {42, "1e308"}})},
+       7},
+      {"ray of a tiny direction",
+       {.entities = Groups({{0, "XLINE"}, {8, "0"}, {11, "1e-308"}, {21, "1e-308"}})},
+       0},
   };
   ExpectStatuses(cases);
 }
 
 TEST_F(DxfBadInputTest, DashesWithoutLength) {
   auto dashed = [](std::vector<double> elements, std::string entity) {
-    return DxfDrawing{.tables = LinetypeTable({{"D", elements}}) + LayerTable({{"0", "D"}}), .entities = entity};
+    return DxfDrawing{.tables = LinetypeTable({{"D", elements}}) + LayerTable({{"0", "D"}}),
+                      .entities = entity};
   };
   const std::string scaledToZero =
       Groups({{0, "LINE"}, {8, "0"}, {48, "0"}, {10, "0"}, {20, "0"}, {11, "10"}, {21, "10"}});
@@ -122,9 +143,11 @@ TEST_F(DxfBadInputTest, DashesWithoutLength) {
       // Dashes and gaps of 1e-300 mm: more dashes than points.
       {"tiny dashes", dashed({1e-300, -1e-300}, Line(0, 0, 10, 0)), 5},
       {"tiny dashes on a curve", dashed({1e-300, -1e-300}, Arc(0, 0, 10, 0, 90)), 5},
-      {"a huge dash scale", {.header = Groups({{9, "$LTSCALE"}, {40, "1e308"}}),
-                             .tables = LinetypeTable({{"D", {10, -10}}}) + LayerTable({{"0", "D"}}),
-                             .entities = Line(0, 0, 10, 0)}, 0},
+      {"a huge dash scale",
+       {.header = Groups({{9, "$LTSCALE"}, {40, "1e308"}}),
+        .tables = LinetypeTable({{"D", {10, -10}}}) + LayerTable({{"0", "D"}}),
+        .entities = Line(0, 0, 10, 0)},
+       0},
   };
   ExpectStatuses(cases);
 }
@@ -142,24 +165,34 @@ DxfDrawing DoublingBlocks(int depth, const std::string& leaf) {
 }
 
 TEST_F(DxfBadInputTest, BlockReferencesThatExpandWithoutEnd) {
-  const std::string hidden = Groups({{0, "LINE"}, {8, "0"}, {60, "1"}, {10, "0"}, {20, "0"}, {11, "1"}, {21, "1"}});
+  const std::string hidden =
+      Groups({{0, "LINE"}, {8, "0"}, {60, "1"}, {10, "0"}, {20, "0"}, {11, "1"}, {21, "1"}});
   auto array = [](const char* rows, const char* columns, const char* spacing) {
-    return Groups({{0, "INSERT"}, {8, "0"}, {2, "B"}, {70, columns}, {71, rows}, {44, spacing}, {45, spacing}});
+    return Groups(
+        {{0, "INSERT"}, {8, "0"}, {2, "B"}, {70, columns}, {71, rows}, {44, spacing}, {45, spacing}});
   };
   // A circle too small to leave its centre: measured, but without extent.
   const std::string dot = Circle(3, 3, 1e-300);
   const std::vector<DrawingCase> cases = {
       // Copies that draw nothing draw nothing however many there are.
-      {"four billion billion hidden copies", {.blocks = Block("B", hidden), .entities = array("2000000000", "2000000000", "1")}, 6},
+      {"four billion billion hidden copies",
+       {.blocks = Block("B", hidden), .entities = array("2000000000", "2000000000", "1")},
+       6},
       {"2^40 hidden copies through nesting", DoublingBlocks(40, hidden), 6},
-      {"an empty block in billions", {.blocks = Block("B", ""), .entities = array("2000000000", "2000000000", "0")}, 6},
+      {"an empty block in billions",
+       {.blocks = Block("B", ""), .entities = array("2000000000", "2000000000", "0")},
+       6},
       // Copies that draw fill the point list.
-      {"billions of lines", {.blocks = Block("B", Line(0, 0, 1, 1)), .entities = array("2000000000", "2000000000", "0.001")}, 5},
+      {"billions of lines",
+       {.blocks = Block("B", Line(0, 0, 1, 1)), .entities = array("2000000000", "2000000000", "0.001")},
+       5},
       {"2^40 lines through nesting", DoublingBlocks(40, Line(0, 0, 1, 1)), 5},
       // Copies that are measured but never drawn (a drawing without extent
       // draws no curves): the work budget ends them.
       {"2^40 dots through nesting", DoublingBlocks(40, dot), 5},
-      {"negative row and column counts", {.blocks = Block("B", Line(0, 0, 1, 1)), .entities = array("-1", "-5", "1")}, 6},
+      {"negative row and column counts",
+       {.blocks = Block("B", Line(0, 0, 1, 1)), .entities = array("-1", "-5", "1")},
+       6},
   };
   ExpectStatuses(cases);
 }
@@ -173,8 +206,16 @@ TEST_F(DxfBadInputTest, FillsThatDeclareOrAskForTooMuch) {
   };
   // Knots 0 and `knot` given; those declared beyond are 0.
   auto splineEdge = [](const char* knots, const char* points, const char* knot) {
-    return Groups({{72, "4"}, {94, "3"}, {73, "0"}, {74, "0"}, {95, knots}, {96, points}, {40, "0"}, {40, knot},
-                   {10, "1"}, {20, "1"}});
+    return Groups({{72, "4"},
+                   {94, "3"},
+                   {73, "0"},
+                   {74, "0"},
+                   {95, knots},
+                   {96, points},
+                   {40, "0"},
+                   {40, knot},
+                   {10, "1"},
+                   {20, "1"}});
   };
   struct Case {
     const char* name;
@@ -188,18 +229,28 @@ TEST_F(DxfBadInputTest, FillsThatDeclareOrAskForTooMuch) {
        frame + hatch(Groups({{92, "3"}, {72, "0"}, {73, "1"}, {93, "2147483647"}}) + squareVertices), 0},
       {"2^31 - 1 edges declared, four given",
        frame + hatch(Groups({{92, "1"}, {93, "2147483647"}}) + LineEdge(1, 1, 9, 1) + LineEdge(9, 1, 9, 9) +
-                     LineEdge(9, 9, 1, 9) + LineEdge(1, 9, 1, 1)), 0},
+                     LineEdge(9, 9, 1, 9) + LineEdge(1, 9, 1, 1)),
+       0},
       {"negative counts", frame + hatch(Groups({{92, "2"}, {93, "-4"}}) + squareVertices, "-1"), 0},
       {"a spline edge of two billion control points",
        frame + Hatch({EdgePath({splineEdge("2000000004", "2000000000", "0"), LineEdge(1, 1, 9, 1)}, 1)}), 5},
       {"a spline edge whose knots decrease",
        frame + Hatch({EdgePath({splineEdge("2000000004", "2000000000", "1"), LineEdge(1, 1, 9, 1)}, 1)}), 0},
-      {"a spline edge of knots never given", frame + Hatch({EdgePath({splineEdge("2147483647", "4", "0")}, 1)}), 0},
+      {"a spline edge of knots never given",
+       frame + Hatch({EdgePath({splineEdge("2147483647", "4", "0")}, 1)}), 0},
       {"an edge of type 5", frame + Hatch({EdgePath({Groups({{72, "5"}})}, 1)}), 30},
       {"a circle of radius 1e308", frame + Hatch({EdgePath({ArcEdge(0, 0, 1e308, 0, 360)}, 1)}), 5},
       {"an ellipse of axis 1e308",
-       frame + Hatch({EdgePath({Groups({{72, "3"}, {10, "0"}, {20, "0"}, {11, "1e308"}, {21, "1e308"}, {40, "1e308"},
-                                        {50, "0"}, {51, "360"}})}, 1)}), 5},
+       frame + Hatch({EdgePath({Groups({{72, "3"},
+                                        {10, "0"},
+                                        {20, "0"},
+                                        {11, "1e308"},
+                                        {21, "1e308"},
+                                        {40, "1e308"},
+                                        {50, "0"},
+                                        {51, "360"}})},
+                               1)}),
+       5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -210,7 +261,8 @@ TEST_F(DxfBadInputTest, FillsThatDeclareOrAskForTooMuch) {
 
   // Two kilometres of output for 10 mm: a pitch of 1 µm is 5e-9 mm of the
   // drawing, two billion scan lines.
-  TMcParam param = DefaultParam(WriteDrawing(DxfDrawing{.entities = frame + Hatch({Square(0, 0, 10)})}.Text()));
+  TMcParam param =
+      DefaultParam(WriteDrawing(DxfDrawing{.entities = frame + Hatch({Square(0, 0, 10)})}.Text()));
   param.ratioType = FARROW3_RATIO_FREE;
   param.sizeY = 2000000000;
   param.fillPitch = 1;
@@ -222,8 +274,8 @@ TEST_F(DxfBadInputTest, FillsThatDeclareOrAskForTooMuch) {
 
 TEST_F(DxfBadInputTest, TextsBeyondThePointLimit) {
   const auto font = WriteStrokeFont(folder_.path(), "font.fon", {Rising(0x8260)});
-  const std::string style = Groups({{0, "TABLE"}, {2, "STYLE"}, {0, "STYLE"}, {2, "STANDARD"}, {41, "1"},
-                                    {0, "ENDTAB"}});
+  const std::string style =
+      Groups({{0, "TABLE"}, {2, "STYLE"}, {0, "STYLE"}, {2, "STANDARD"}, {41, "1"}, {0, "ENDTAB"}});
   auto convert = [&](const std::string& entities) {
     TMcParam param = DefaultParam(WriteDrawing(DxfDrawing{.tables = style, .entities = entities}.Text()));
     std::strncpy(param.strFontPath, font.c_str(), sizeof param.strFontPath - 1);
@@ -231,7 +283,8 @@ TEST_F(DxfBadInputTest, TextsBeyondThePointLimit) {
     return Convert(param);
   };
   const std::string many(100000, 'A');
-  EXPECT_EQ(convert(Groups({{0, "TEXT"}, {8, "0"}, {40, "1e-3"}, {1, many}})), FARROW3_STATUS_TOO_MANY_POINTS);
+  EXPECT_EQ(convert(Groups({{0, "TEXT"}, {8, "0"}, {40, "1e-3"}, {1, many}})),
+            FARROW3_STATUS_TOO_MANY_POINTS);
   // A reference width beyond any count of characters wraps nothing.
   EXPECT_EQ(convert(Groups({{0, "MTEXT"}, {8, "0"}, {40, "1"}, {41, "1e308"}, {11, "1"}, {1, "AA"}})),
             FARROW3_STATUS_OK);
@@ -243,7 +296,8 @@ TEST_F(DxfBadInputTest, FilesThatCannotBeRead) {
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
   EXPECT_EQ(Convert(DefaultParam(pipe)), FARROW3_STATUS_UNREADABLE);
 
-  const std::filesystem::path huge = WriteDrawing(DxfDrawing{.entities = Line(0, 0, 1, 1)}.Text(), "huge.dxf");
+  const std::filesystem::path huge =
+      WriteDrawing(DxfDrawing{.entities = Line(0, 0, 1, 1)}.Text(), "huge.dxf");
   std::filesystem::resize_file(huge, std::uintmax_t{512} * 1024 * 1024 + 1);  // sparse: no disk used
   EXPECT_EQ(Convert(DefaultParam(huge)), FARROW3_STATUS_UNREADABLE);
 

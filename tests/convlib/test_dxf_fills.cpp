@@ -67,7 +67,8 @@ TEST_F(DxfFillTest, ThePitchIsMeasuredOnTheOutputAcrossTheLines) {
   };
   for (const Case& c : {Case{1, 9}, Case{0, 4}, Case{2, 4}}) {  // only 1 asks for vertical lines
     SCOPED_TRACE(c.axis);
-    TMcParam param = DefaultParam(WriteDrawing(DxfDrawing{.entities = kFrame + Hatch({Square(0, 0, 10)})}.Text()));
+    TMcParam param =
+        DefaultParam(WriteDrawing(DxfDrawing{.entities = kFrame + Hatch({Square(0, 0, 10)})}.Text()));
     param.ratioType = FARROW3_RATIO_FREE;
     param.sizeX = 20000;
     param.sizeY = 10000;
@@ -94,17 +95,27 @@ TEST_F(DxfFillTest, TheHatchStyleChoosesWhichEdgePathsCount) {
   const std::vector<std::string> paths{EdgePath(SquareEdges(0, 0, 10), 1),
                                        EdgePath({ArcEdge(5, 5, 2, 0, 360)}, 16)};
   const double chord = std::sqrt(3.0);  // half the circle's chord 1 mm from its centre
-  const Points withIsland = FillLines(
-      {{0, 900, 1000, 900}, {1000, 800, 0, 800}, {0, 700, 1000, 700},
-       {1000, 600, Counts(5 + chord), 600},
-       {Counts(5 - chord), 600, 0, 600},
-       {0, 500, 300, 500}, {700, 500, 1000, 500},
-       {1000, 400, Counts(5 + chord), 400},
-       {Counts(5 - chord), 400, 0, 400},
-       {0, 300, 1000, 300}, {1000, 200, 0, 200}, {0, 100, 1000, 100}});
-  const Points wholeSquare = FillLines({{0, 900, 1000, 900}, {1000, 800, 0, 800}, {0, 700, 1000, 700},
-                                        {1000, 600, 0, 600}, {0, 500, 1000, 500}, {1000, 400, 0, 400},
-                                        {0, 300, 1000, 300}, {1000, 200, 0, 200}, {0, 100, 1000, 100}});
+  const Points withIsland = FillLines({{0, 900, 1000, 900},
+                                       {1000, 800, 0, 800},
+                                       {0, 700, 1000, 700},
+                                       {1000, 600, Counts(5 + chord), 600},
+                                       {Counts(5 - chord), 600, 0, 600},
+                                       {0, 500, 300, 500},
+                                       {700, 500, 1000, 500},
+                                       {1000, 400, Counts(5 + chord), 400},
+                                       {Counts(5 - chord), 400, 0, 400},
+                                       {0, 300, 1000, 300},
+                                       {1000, 200, 0, 200},
+                                       {0, 100, 1000, 100}});
+  const Points wholeSquare = FillLines({{0, 900, 1000, 900},
+                                        {1000, 800, 0, 800},
+                                        {0, 700, 1000, 700},
+                                        {1000, 600, 0, 600},
+                                        {0, 500, 1000, 500},
+                                        {1000, 400, 0, 400},
+                                        {0, 300, 1000, 300},
+                                        {1000, 200, 0, 200},
+                                        {0, 100, 1000, 100}});
   struct Case {
     int style;
     const Points* fills;
@@ -128,22 +139,27 @@ TEST_F(DxfFillTest, AVertexOnAScanLineCountsOnceWhereTheBoundaryPassesAndNeverMa
        Hatch({PolylinePath({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {5, 4, 0}, {0, 10, 0}})}, 0),
        {}},
       // A triangle island whose top (5, 6) lies on a scan line.
-      {"island touching from below", Hatch({Square(0, 0, 10), PolylinePath({{3, 2, 0}, {7, 2, 0}, {5, 6, 0}})}), {}},
+      {"island touching from below",
+       Hatch({Square(0, 0, 10), PolylinePath({{3, 2, 0}, {7, 2, 0}, {5, 6, 0}})}),
+       {}},
       // (10, 5) splits the right side: the boundary passes through it.
-      {"vertex the boundary passes", Hatch({PolylinePath({{0, 0, 0}, {10, 0, 0}, {10, 5, 0}, {10, 10, 0}, {0, 10, 0}})}),
+      {"vertex the boundary passes",
+       Hatch({PolylinePath({{0, 0, 0}, {10, 0, 0}, {10, 5, 0}, {10, 10, 0}, {0, 10, 0}})}),
        {}},
       // The same square starting at (10, 5): the path's first and last
       // crossings meet there.
       {"first vertex the boundary passes",
-       Hatch({PolylinePath({{10, 5, 0}, {10, 10, 0}, {0, 10, 0}, {0, 0, 0}, {10, 0, 0}})}), {}},
+       Hatch({PolylinePath({{10, 5, 0}, {10, 10, 0}, {0, 10, 0}, {0, 0, 0}, {10, 0, 0}})}),
+       {}},
       // A U whose floor runs along y = 4 between (7, 4) and (3, 4).
       {"floor along a scan line",
-       Hatch({PolylinePath({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {7, 10, 0}, {7, 4, 0}, {3, 4, 0}, {3, 10, 0},
-                            {0, 10, 0}})}),
+       Hatch({PolylinePath(
+           {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {7, 10, 0}, {7, 4, 0}, {3, 4, 0}, {3, 10, 0}, {0, 10, 0}})}),
        {}},
       // An L whose step runs along y = 4: the boundary goes on upwards.
       {"step along a scan line",
-       Hatch({PolylinePath({{0, 0, 0}, {10, 0, 0}, {10, 4, 0}, {5, 4, 0}, {5, 10, 0}, {0, 10, 0}})}), {}},
+       Hatch({PolylinePath({{0, 0, 0}, {10, 0, 0}, {10, 4, 0}, {5, 4, 0}, {5, 10, 0}, {0, 10, 0}})}),
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -180,9 +196,10 @@ TEST_F(DxfFillTest, AVertexOnAScanLineCountsOnceWhereTheBoundaryPassesAndNeverMa
 TEST_F(DxfFillTest, AnAreaInNegativeCoordinatesIsFilledWhole) {
   const std::string entities = Line(-20, -20, -10, -10) + Hatch({Square(-20, -20, 10)});
   ASSERT_EQ(ConvertFilled(entities, 2500), FARROW3_STATUS_OK);
-  EXPECT_EQ(Output(), (Points{P(-2000, -2000, kFirst), P(-1000, -1000, kLast), P(-2000, -1250, kFillFirst),
-                              P(-1000, -1250, kFillLast), P(-1000, -1500, kFillFirst), P(-2000, -1500, kFillLast),
-                              P(-2000, -1750, kFillFirst), P(-1000, -1750, kFillLast)}));
+  EXPECT_EQ(Output(),
+            (Points{P(-2000, -2000, kFirst), P(-1000, -1000, kLast), P(-2000, -1250, kFillFirst),
+                    P(-1000, -1250, kFillLast), P(-1000, -1500, kFillFirst), P(-2000, -1500, kFillLast),
+                    P(-2000, -1750, kFillFirst), P(-1000, -1750, kFillLast)}));
 }
 
 TEST_F(DxfFillTest, BulgesAndArcEdgesAreCrossedWhereTheArcsRun) {
@@ -197,8 +214,8 @@ TEST_F(DxfFillTest, BulgesAndArcEdgesAreCrossedWhereTheArcsRun) {
   const auto [a2, b2] = halfDisc(-2);
   const auto [a3, b3] = halfDisc(-3);
   const auto [a4, b4] = halfDisc(-4);
-  const Points expected = FillLines({{a1, -100, b1, -100}, {b2, -200, a2, -200}, {a3, -300, b3, -300},
-                                     {b4, -400, a4, -400}});
+  const Points expected =
+      FillLines({{a1, -100, b1, -100}, {b2, -200, a2, -200}, {a3, -300, b3, -300}, {b4, -400, a4, -400}});
   const std::vector<std::string> hatches{
       Hatch({PolylinePath({{0, 0, 1}, {10, 0, 0}})}),
       Hatch({EdgePath({ArcEdge(5, 0, 5, 0, 180, false), LineEdge(0, 0, 10, 0)}, 1)}),
@@ -254,8 +271,8 @@ TEST_F(DxfFillTest, ASolidScanLineThroughACornerFillsOnce) {
 
 TEST_F(DxfFillTest, OrderedOutputPutsTheFillLinesFirstAndNeverJoinsThem) {
   // The frame's end touches the fill lines' ends; joining leaves them apart.
-  TMcParam param = DefaultParam(WriteDrawing(DxfDrawing{.entities = Line(10, 5, 20, 5) +
-                                                                   Hatch({Square(0, 0, 10)})}.Text()));
+  TMcParam param = DefaultParam(
+      WriteDrawing(DxfDrawing{.entities = Line(10, 5, 20, 5) + Hatch({Square(0, 0, 10)})}.Text()));
   param.fillPitch = 5000;
   param.orderType = FARROW3_ORDER_NEAREST;
   param.joinDxf = 1;
@@ -265,8 +282,8 @@ TEST_F(DxfFillTest, OrderedOutputPutsTheFillLinesFirstAndNeverJoinsThem) {
 }
 
 TEST_F(DxfFillTest, AnUnknownOrderKeepsTheFileOrderAfterTheFillLines) {
-  TMcParam param = DefaultParam(WriteDrawing(DxfDrawing{.entities = Line(10, 5, 20, 5) +
-                                                                   Hatch({Square(0, 0, 10)})}.Text()));
+  TMcParam param = DefaultParam(
+      WriteDrawing(DxfDrawing{.entities = Line(10, 5, 20, 5) + Hatch({Square(0, 0, 10)})}.Text()));
   param.fillPitch = 5000;
   ASSERT_EQ(Convert(param), FARROW3_STATUS_OK);
   EXPECT_EQ(Output(), (Points{P(1000, 500, kFirst), P(2000, 500, kLast), P(0, 500, kFillFirst),
@@ -298,7 +315,8 @@ TEST_F(DxfFillTest, FillLinesAreDashedByTheirLinetype) {
   param.fillPitch = 5000;
   ASSERT_EQ(Convert(param), FARROW3_STATUS_OK);
   // The dash ends where the pattern says, not joined to anything.
-  EXPECT_EQ(Fills(), (Points{P(0, 500, kFirst), P(400, 500, kLast), P(600, 500, kFirst), P(1000, 500, kFillLast)}));
+  EXPECT_EQ(Fills(),
+            (Points{P(0, 500, kFirst), P(400, 500, kLast), P(600, 500, kFirst), P(1000, 500, kFillLast)}));
 }
 
 }  // namespace

@@ -26,11 +26,16 @@ std::string Dxf(const Groups& groups, const char* lineEnd = "\n") {
 }
 
 Groups LayerTable(const std::vector<std::string>& names) {
-  Groups groups = {{"0", "SECTION"}, {"2", "TABLES"}, {"0", "TABLE"}, {"2", "LTYPE"}, {"0", "LTYPE"},
+  Groups groups = {{"0", "SECTION"},   {"2", "TABLES"}, {"0", "TABLE"}, {"2", "LTYPE"}, {"0", "LTYPE"},
                    {"2", "NOTALAYER"}, {"0", "ENDTAB"}, {"0", "TABLE"}, {"2", "LAYER"}, {"70", "1"}};
   for (const std::string& name : names) {
-    groups.insert(groups.end(), {{"0", "LAYER"}, {"5", "10"}, {"100", "AcDbLayerTableRecord"}, {"2", name},
-                                 {"70", "0"}, {"62", "7"}, {"6", "CONTINUOUS"}});
+    groups.insert(groups.end(), {{"0", "LAYER"},
+                                 {"5", "10"},
+                                 {"100", "AcDbLayerTableRecord"},
+                                 {"2", name},
+                                 {"70", "0"},
+                                 {"62", "7"},
+                                 {"6", "CONTINUOUS"}});
   }
   groups.insert(groups.end(), {{"0", "ENDTAB"}, {"0", "ENDSEC"}});
   return groups;
@@ -42,9 +47,10 @@ Groups Concat(std::initializer_list<Groups> parts) {
   return all;
 }
 
-const Groups kBlocks = {{"0", "SECTION"}, {"2", "BLOCKS"},   {"0", "BLOCK"},  {"8", "BlockLayer"}, {"2", "B1"},
-                        {"0", "LINE"},    {"8", "Inner"},    {"0", "ENDBLK"}, {"8", "AfterEnd"},   {"0", "ENDSEC"}};
-const Groups kEntities = {{"0", "SECTION"}, {"2", "ENTITIES"}, {"0", "LINE"}, {"8", "Walls"}, {"10", "0"},
+const Groups kBlocks = {{"0", "SECTION"},  {"2", "BLOCKS"}, {"0", "BLOCK"}, {"8", "BlockLayer"},
+                        {"2", "B1"},       {"0", "LINE"},   {"8", "Inner"}, {"0", "ENDBLK"},
+                        {"8", "AfterEnd"}, {"0", "ENDSEC"}};
+const Groups kEntities = {{"0", "SECTION"}, {"2", "ENTITIES"}, {"0", "LINE"},   {"8", "Walls"},  {"10", "0"},
                           {"0", "CIRCLE"},  {"8", "0"},        {"0", "ENDSEC"}, {"8", "Outside"}};
 const Groups kEof = {{"0", "EOF"}, {"999", "padding"}, {"999", "padding"}};
 
@@ -63,8 +69,17 @@ class DxfLayerListTest : public Farrow3Test {
   // conversion of a drawing with text selects the rule it is asked for.
   void SelectTextRule(bool japanese) {
     const std::filesystem::path path = folder_.path() / "text.dxf";
-    WriteFileBytes(path, Dxf({{"0", "SECTION"}, {"2", "ENTITIES"}, {"0", "TEXT"}, {"8", "0"}, {"1", "A"},
-                              {"0", "LINE"}, {"8", "0"}, {"11", "1"}, {"21", "1"}, {"0", "ENDSEC"}, {"0", "EOF"}}));
+    WriteFileBytes(path, Dxf({{"0", "SECTION"},
+                              {"2", "ENTITIES"},
+                              {"0", "TEXT"},
+                              {"8", "0"},
+                              {"1", "A"},
+                              {"0", "LINE"},
+                              {"8", "0"},
+                              {"11", "1"},
+                              {"21", "1"},
+                              {"0", "ENDSEC"},
+                              {"0", "EOF"}}));
     TMcParam param;
     std::memset(&param, 0, sizeof param);
     std::strncpy(param.path, path.c_str(), sizeof param.path - 1);
@@ -93,8 +108,12 @@ class DxfLayerListTest : public Farrow3Test {
 };
 
 TEST_F(DxfLayerListTest, TableBlocksAndEntitiesInThatOrderWithoutRepeats) {
-  const std::string text = Dxf(Concat({{{"0", "SECTION"}, {"2", "HEADER"}, {"8", "HeaderLayer"}, {"0", "ENDSEC"}},
-                                       LayerTable({"0", "Walls", "Doors", "Walls"}), kBlocks, kEntities, kEof}));
+  const std::string text =
+      Dxf(Concat({{{"0", "SECTION"}, {"2", "HEADER"}, {"8", "HeaderLayer"}, {"0", "ENDSEC"}},
+                  LayerTable({"0", "Walls", "Doors", "Walls"}),
+                  kBlocks,
+                  kEntities,
+                  kEof}));
   const int32_t count = ListText(text);
   EXPECT_EQ(Names(count), (std::vector<std::string>{"0", "Walls", "Doors", "BlockLayer", "Inner"}));
   EXPECT_TRUE(RestIsEmpty(count));
@@ -113,15 +132,18 @@ TEST_F(DxfLayerListTest, LineEndsAndBlanksOnCodeLines) {
 
 TEST_F(DxfLayerListTest, ValueLinesAreTakenAsTheyStand) {
   // " SECTION" is no section keyword; a layer name keeps its blanks.
-  const Groups groups = Concat({{{"0", " SECTION"}, {"2", "ENTITIES"}, {"8", "NotInASection"}, {"0", "ENDSEC"}},
-                                {{"0", "SECTION"}, {"2", "ENTITIES"}, {"8", " padded "}, {"0", "ENDSEC"}}, kEof});
+  const Groups groups =
+      Concat({{{"0", " SECTION"}, {"2", "ENTITIES"}, {"8", "NotInASection"}, {"0", "ENDSEC"}},
+              {{"0", "SECTION"}, {"2", "ENTITIES"}, {"8", " padded "}, {"0", "ENDSEC"}},
+              kEof});
   const int32_t count = ListText(Dxf(groups));
   EXPECT_EQ(Names(count), (std::vector<std::string>{" padded "}));
 }
 
 TEST_F(DxfLayerListTest, TheLastFourLinesAreNotScanned) {
   // No EOF: the last group 8 sits on the fourth line from the end.
-  const Groups groups = {{"0", "SECTION"}, {"2", "ENTITIES"}, {"8", "Seen"}, {"8", "Unseen"}, {"0", "ENDSEC"}};
+  const Groups groups = {
+      {"0", "SECTION"}, {"2", "ENTITIES"}, {"8", "Seen"}, {"8", "Unseen"}, {"0", "ENDSEC"}};
   const int32_t count = ListText(Dxf(groups));
   EXPECT_EQ(Names(count), (std::vector<std::string>{"Seen"}));
   EXPECT_EQ(ListText(Dxf({{"0", "SECTION"}, {"2", "ENTITIES"}, {"8", "TooLate"}})), 0);
@@ -142,7 +164,8 @@ TEST_F(DxfLayerListTest, LongNamesAreCutToThirtyOneCharacters) {
   std::string doubleByte;
   for (int i = 0; i < 35; ++i) doubleByte += "\xB0\xA1";
   const std::string thirtyOne(31, 'b');
-  const int32_t count = ListText(Dxf(Concat({LayerTable({ascii, doubleByte, thirtyOne, ascii + "tail"}), kEof})));
+  const int32_t count =
+      ListText(Dxf(Concat({LayerTable({ascii, doubleByte, thirtyOne, ascii + "tail"}), kEof})));
   ASSERT_EQ(count, 3);  // the fourth cuts to the first
   EXPECT_EQ(std::string(table_.names[0]), ascii.substr(0, 31));
   EXPECT_EQ(std::string(table_.names[1]), doubleByte.substr(0, 62));
@@ -184,7 +207,8 @@ TEST_F(DxfLayerListTest, AnEmptyFileHasNoLayers) {
 // Real drawings of other programs, binary and broken ones among them: every
 // one ends in a count or -1 with a well-formed table.
 TEST_F(DxfLayerListTest, PublicSampleDrawingsEndInACount) {
-  const std::filesystem::path samples = std::filesystem::path(MARKSUITE_SOURCE_DIR) / ".." / "shared" / "samples" / "dxf";
+  const std::filesystem::path samples =
+      std::filesystem::path(MARKSUITE_SOURCE_DIR) / ".." / "shared" / "samples" / "dxf";
   if (!std::filesystem::is_directory(samples)) GTEST_SKIP() << "no sample drawings beside the source";
   int files = 0, withLayers = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(samples)) {

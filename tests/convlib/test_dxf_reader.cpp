@@ -33,8 +33,9 @@ TEST_F(DxfReaderTest, ALineComesOutInCountsOfTheField) {
 }
 
 TEST_F(DxfReaderTest, TheVersionComesFromTheHeader) {
-  const std::vector<std::pair<const char*, int32_t>> versions = {
-      {"AC1006", 0}, {"AC1009", 1}, {"AC1012", 2}, {"AC1014", 3}, {"AC1015", 4}, {"AC1018", 5}, {"AC1015 ", 5}};
+  const std::vector<std::pair<const char*, int32_t>> versions = {{"AC1006", 0}, {"AC1009", 1}, {"AC1012", 2},
+                                                                 {"AC1014", 3}, {"AC1015", 4}, {"AC1018", 5},
+                                                                 {"AC1015 ", 5}};
   for (const auto& [acadVersion, code] : versions) {
     SCOPED_TRACE(acadVersion);
     const std::string header = Groups({{9, "$ACADVER"}, {1, acadVersion}, {9, "$LTSCALE"}, {40, "1.0"}});
@@ -45,18 +46,31 @@ TEST_F(DxfReaderTest, TheVersionComesFromTheHeader) {
 
 TEST_F(DxfReaderTest, SpellingsThatReadTheSame) {
   const std::vector<TextCase> cases = {
-      {"comma as decimal mark", Section("ENTITIES", Groups({{0, "LINE"}, {8, "0"}, {10, "0,0"}, {20, "0"},
-                                                            {11, "10,0"}, {21, "5,00"}})) + "0\nEOF\n", 0},
-      {"blanks around codes and numbers", " 0\nSECTION\n  2\nENTITIES\n0\nLINE\n8\n0\n10\n 0 \n20\n0\n11\n\t10\n"
-                                          "21\n+5\n0\nENDSEC\n0\nEOF\n", 0},
-      {"an exponent", Section("ENTITIES", Groups({{0, "LINE"}, {8, "0"}, {10, "0"}, {20, "0"}, {11, "1E1"},
-                                                  {21, "0.5e+1"}})) + "0\nEOF\n", 0},
-      {"a number too small for a double", Section("ENTITIES", Groups({{0, "LINE"}, {8, "0"}, {10, "1e-400"},
-                                                                      {20, "0"}, {11, "10"}, {21, "5"}})) +
-                                              "0\nEOF\n", 0},
-      {"CR line ends", "0\rSECTION\r2\rENTITIES\r0\rLINE\r8\r0\r10\r0\r20\r0\r11\r10\r21\r5\r0\rENDSEC\r0\rEOF", 0},
-      {"CR LF line ends", "0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nLINE\r\n8\r\n0\r\n10\r\n0\r\n20\r\n0\r\n11\r\n10\r\n"
-                          "21\r\n5\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n", 0},
+      {"comma as decimal mark",
+       Section("ENTITIES",
+               Groups({{0, "LINE"}, {8, "0"}, {10, "0,0"}, {20, "0"}, {11, "10,0"}, {21, "5,00"}})) +
+           "0\nEOF\n",
+       0},
+      {"blanks around codes and numbers",
+       " 0\nSECTION\n  2\nENTITIES\n0\nLINE\n8\n0\n10\n 0 \n20\n0\n11\n\t10\n"
+       "21\n+5\n0\nENDSEC\n0\nEOF\n",
+       0},
+      {"an exponent",
+       Section("ENTITIES",
+               Groups({{0, "LINE"}, {8, "0"}, {10, "0"}, {20, "0"}, {11, "1E1"}, {21, "0.5e+1"}})) +
+           "0\nEOF\n",
+       0},
+      {"a number too small for a double",
+       Section("ENTITIES",
+               Groups({{0, "LINE"}, {8, "0"}, {10, "1e-400"}, {20, "0"}, {11, "10"}, {21, "5"}})) +
+           "0\nEOF\n",
+       0},
+      {"CR line ends",
+       "0\rSECTION\r2\rENTITIES\r0\rLINE\r8\r0\r10\r0\r20\r0\r11\r10\r21\r5\r0\rENDSEC\r0\rEOF", 0},
+      {"CR LF line ends",
+       "0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nLINE\r\n8\r\n0\r\n10\r\n0\r\n20\r\n0\r\n11\r\n10\r\n"
+       "21\r\n5\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n",
+       0},
       {"everything after EOF", LineDrawing() + "garbage\n", 0},
   };
   for (const TextCase& c : cases) {
@@ -83,26 +97,36 @@ TEST_F(DxfReaderTest, MalformedDrawingsAreSyntaxErrors) {
       {"two commas", Section("ENTITIES", Groups({{0, "LINE"}, {8, "0"}, {10, "1,2,3"}})) + "0\nEOF\n", 30},
       {"NaN", Section("ENTITIES", Groups({{0, "LINE"}, {8, "0"}, {10, "nan"}})) + "0\nEOF\n", 30},
       {"infinity", Section("ENTITIES", Groups({{0, "LINE"}, {8, "0"}, {10, "inf"}})) + "0\nEOF\n", 30},
-      {"beyond a double", Section("ENTITIES", Groups({{0, "LINE"}, {8, "0"}, {10, "1e400"}})) + "0\nEOF\n", 30},
+      {"beyond a double", Section("ENTITIES", Groups({{0, "LINE"}, {8, "0"}, {10, "1e400"}})) + "0\nEOF\n",
+       30},
       {"two signs", Section("ENTITIES", Groups({{0, "LINE"}, {8, "0"}, {10, "+-1"}})) + "0\nEOF\n", 30},
-      {"flags that are no integer", Section("ENTITIES", Groups({{0, "LWPOLYLINE"}, {8, "0"}, {70, "1.5"}})) +
-                                        "0\nEOF\n", 30},
-      {"unused group of a kind, malformed", Section("ENTITIES", line + Groups({{39, "thick"}})) + "0\nEOF\n", 30},
+      {"flags that are no integer",
+       Section("ENTITIES", Groups({{0, "LWPOLYLINE"}, {8, "0"}, {70, "1.5"}})) + "0\nEOF\n", 30},
+      {"unused group of a kind, malformed", Section("ENTITIES", line + Groups({{39, "thick"}})) + "0\nEOF\n",
+       30},
       {"BLOCK in ENTITIES", Section("ENTITIES", line + Groups({{0, "BLOCK"}})) + "0\nEOF\n", 30},
       {"ENDBLK in ENTITIES", Section("ENTITIES", line + Groups({{0, "ENDBLK"}})) + "0\nEOF\n", 30},
       {"BLOCKS starting with an entity", Section("BLOCKS", line) + entities + "0\nEOF\n", 30},
       {"two BLOCKS sections with blocks",
        Section("BLOCKS", Block("A", line)) + Section("BLOCKS", Block("B", line)) + entities + "0\nEOF\n", 30},
-      {"two LAYER tables", Section("TABLES", LayerTable({{"0", "CONTINUOUS"}}) + LayerTable({{"A", "CONTINUOUS"}})) +
-                               entities + "0\nEOF\n", 30},
+      {"two LAYER tables",
+       Section("TABLES", LayerTable({{"0", "CONTINUOUS"}}) + LayerTable({{"A", "CONTINUOUS"}})) + entities +
+           "0\nEOF\n",
+       30},
       {"a layer record followed by another kind",
-       Section("TABLES", Groups({{0, "TABLE"}, {2, "LAYER"}, {0, "LAYER"}, {2, "A"}, {0, "LTYPE"}})) + entities +
-           "0\nEOF\n", 30},
-      {"a dash before its count", Section("TABLES", Groups({{0, "TABLE"}, {2, "LTYPE"}, {0, "LTYPE"}, {2, "D"},
-                                                             {49, "1"}, {73, "1"}, {0, "ENDTAB"}})) +
-                                      entities + "0\nEOF\n", 30},
+       Section("TABLES", Groups({{0, "TABLE"}, {2, "LAYER"}, {0, "LAYER"}, {2, "A"}, {0, "LTYPE"}})) +
+           entities + "0\nEOF\n",
+       30},
+      {"a dash before its count",
+       Section(
+           "TABLES",
+           Groups(
+               {{0, "TABLE"}, {2, "LTYPE"}, {0, "LTYPE"}, {2, "D"}, {49, "1"}, {73, "1"}, {0, "ENDTAB"}})) +
+           entities + "0\nEOF\n",
+       30},
       {"a drawn line without layer",
-       Section("ENTITIES", Groups({{0, "LINE"}, {10, "0"}, {20, "0"}, {11, "1"}, {21, "1"}})) + "0\nEOF\n", 30},
+       Section("ENTITIES", Groups({{0, "LINE"}, {10, "0"}, {20, "0"}, {11, "1"}, {21, "1"}})) + "0\nEOF\n",
+       30},
       {"binary drawing", std::string("AutoCAD Binary DXF\r\n\x1a\0\0\0SECTION\0\x02\0ENTITIES\0", 44), 30},
   };
   for (const TextCase& c : cases) {
@@ -120,7 +144,8 @@ TEST_F(DxfReaderTest, EntityTypesNotConvertedAreNamedAndTheRestIsDrawn) {
 
   // A name longer than the result's field is cut to 30 characters.
   const std::string longName(40, 'Q');
-  ASSERT_EQ(ConvertEntities(Groups({{0, longName}}) + Line(0, 0, 10, 5)), FARROW3_STATUS_DXF_UNSUPPORTED_ENTITY);
+  ASSERT_EQ(ConvertEntities(Groups({{0, longName}}) + Line(0, 0, 10, 5)),
+            FARROW3_STATUS_DXF_UNSUPPORTED_ENTITY);
   EXPECT_EQ(Unsupported(), std::string(30, 'Q'));
 
   // Inside a block that is never placed, too.
@@ -130,9 +155,11 @@ TEST_F(DxfReaderTest, EntityTypesNotConvertedAreNamedAndTheRestIsDrawn) {
 }
 
 TEST_F(DxfReaderTest, InvisibleEntitiesAreSkipped) {
-  const std::string hidden = Groups({{0, "LINE"}, {8, "0"}, {60, "1"}, {10, "0"}, {20, "0"}, {11, "50"}, {21, "50"}});
+  const std::string hidden =
+      Groups({{0, "LINE"}, {8, "0"}, {60, "1"}, {10, "0"}, {20, "0"}, {11, "50"}, {21, "50"}});
   // Without a layer, but invisible: no error either.
-  const std::string hiddenWithoutLayer = Groups({{0, "LINE"}, {60, "1"}, {10, "0"}, {20, "0"}, {11, "5"}, {21, "5"}});
+  const std::string hiddenWithoutLayer =
+      Groups({{0, "LINE"}, {60, "1"}, {10, "0"}, {20, "0"}, {11, "5"}, {21, "5"}});
   ASSERT_EQ(ConvertEntities(hidden + hiddenWithoutLayer + Line(0, 0, 10, 5)), FARROW3_STATUS_OK);
   EXPECT_EQ(Output(), kLine);
 }
@@ -171,14 +198,17 @@ TEST_F(DxfReaderTest, AnEntityTakesTheLinetypeOfItsLayerScaledByTheDrawing) {
   // Dashes of 0.5 and gaps of 0.25, doubled by $LTSCALE: 1 mm on, 0.5 mm off.
   const std::string tables = LinetypeTable({{"DASHED", {0.5, -0.25}}}) + LayerTable({{"0", "DASHED"}});
   const std::string header = Groups({{9, "$LTSCALE"}, {40, "2"}});
-  ASSERT_EQ(ConvertDrawing({.header = header, .tables = tables, .entities = Line(0, 0, 3, 0)}), FARROW3_STATUS_OK);
+  ASSERT_EQ(ConvertDrawing({.header = header, .tables = tables, .entities = Line(0, 0, 3, 0)}),
+            FARROW3_STATUS_OK);
   EXPECT_EQ(Output(), (Points{P(0, 0, kFirst), P(100, 0, kLast), P(150, 0, kFirst), P(250, 0, kLast)}));
 
   // An entity's own linetype scale multiplies in; "CONTINUOUS" has no dashes.
-  const std::string halfScale = Groups({{0, "LINE"}, {8, "0"}, {48, "0.5"}, {10, "0"}, {20, "0"}, {11, "1"}, {21, "0"}});
+  const std::string halfScale =
+      Groups({{0, "LINE"}, {8, "0"}, {48, "0.5"}, {10, "0"}, {20, "0"}, {11, "1"}, {21, "0"}});
   ASSERT_EQ(ConvertDrawing({.header = header, .tables = tables, .entities = halfScale}), FARROW3_STATUS_OK);
   EXPECT_EQ(Output(), (Points{P(0, 0, kFirst), P(50, 0, kLast), P(75, 0, kFirst), P(100, 0, kLast)}));
-  const std::string solid = Groups({{0, "LINE"}, {8, "0"}, {6, "CONTINUOUS"}, {10, "0"}, {20, "0"}, {11, "3"}, {21, "0"}});
+  const std::string solid =
+      Groups({{0, "LINE"}, {8, "0"}, {6, "CONTINUOUS"}, {10, "0"}, {20, "0"}, {11, "3"}, {21, "0"}});
   ASSERT_EQ(ConvertDrawing({.header = header,
                             .tables = LinetypeTable({{"DASHED", {0.5, -0.25}}, {"CONTINUOUS", {}}}) +
                                       LayerTable({{"0", "DASHED"}}),
@@ -188,24 +218,46 @@ TEST_F(DxfReaderTest, AnEntityTakesTheLinetypeOfItsLayerScaledByTheDrawing) {
 }
 
 TEST_F(DxfReaderTest, ByBlockInsideABlockTakesTheLayerOfTheReference) {
-  const std::string tables = LinetypeTable({{"DASHED", {1, -1}}}) + LayerTable({{"0", "CONTINUOUS"}, {"D", "DASHED"}});
-  const std::string byBlock = Groups({{0, "LINE"}, {8, "0"}, {6, "ByBlock"}, {10, "0"}, {20, "0"}, {11, "3"}, {21, "0"}});
-  ASSERT_EQ(ConvertDrawing({.tables = tables, .blocks = Block("B", byBlock), .entities = Insert("B", 0, 0, "D")}),
-            FARROW3_STATUS_OK);
+  const std::string tables =
+      LinetypeTable({{"DASHED", {1, -1}}}) + LayerTable({{"0", "CONTINUOUS"}, {"D", "DASHED"}});
+  const std::string byBlock =
+      Groups({{0, "LINE"}, {8, "0"}, {6, "ByBlock"}, {10, "0"}, {20, "0"}, {11, "3"}, {21, "0"}});
+  ASSERT_EQ(
+      ConvertDrawing({.tables = tables, .blocks = Block("B", byBlock), .entities = Insert("B", 0, 0, "D")}),
+      FARROW3_STATUS_OK);
   EXPECT_EQ(Output(), (Points{P(0, 0, kFirst), P(100, 0, kLast), P(200, 0, kFirst), P(300, 0, kLast)}));
 }
 
 TEST_F(DxfReaderTest, AComplexLinetypeIsDrawnSolidWithAWarning) {
-  const std::string complex = Groups({{0, "TABLE"}, {2, "LTYPE"}, {0, "LTYPE"}, {2, "GAS"}, {73, "2"}, {49, "1"},
-                                      {74, "0"}, {49, "-1"}, {74, "2"}, {0, "ENDTAB"}});
+  const std::string complex = Groups({{0, "TABLE"},
+                                      {2, "LTYPE"},
+                                      {0, "LTYPE"},
+                                      {2, "GAS"},
+                                      {73, "2"},
+                                      {49, "1"},
+                                      {74, "0"},
+                                      {49, "-1"},
+                                      {74, "2"},
+                                      {0, "ENDTAB"}});
   const std::string tables = complex + LayerTable({{"0", "GAS"}});
-  ASSERT_EQ(ConvertDrawing({.tables = tables, .entities = Line(0, 0, 10, 5)}), FARROW3_STATUS_DXF_COMPLEX_LINETYPE);
+  ASSERT_EQ(ConvertDrawing({.tables = tables, .entities = Line(0, 0, 10, 5)}),
+            FARROW3_STATUS_DXF_COMPLEX_LINETYPE);
   EXPECT_EQ(Output(), kLine);
 }
 
 TEST_F(DxfReaderTest, AnLwPolylineKeepsTheVerticesItDeclares) {
-  const std::string polyline = Groups({{0, "LWPOLYLINE"}, {8, "0"}, {90, "3"}, {70, "0"}, {10, "0"}, {20, "0"},
-                                       {10, "1"}, {20, "0"}, {10, "1"}, {20, "1"}, {10, "0"}, {20, "1"}});
+  const std::string polyline = Groups({{0, "LWPOLYLINE"},
+                                       {8, "0"},
+                                       {90, "3"},
+                                       {70, "0"},
+                                       {10, "0"},
+                                       {20, "0"},
+                                       {10, "1"},
+                                       {20, "0"},
+                                       {10, "1"},
+                                       {20, "1"},
+                                       {10, "0"},
+                                       {20, "1"}});
   ASSERT_EQ(ConvertEntities(polyline), FARROW3_STATUS_OK);
   EXPECT_EQ(Output(), (Points{P(0, 0, kFirst), P(100, 0, kInner), P(100, 100, kLast)}));
 }
@@ -215,9 +267,11 @@ TEST_F(DxfReaderTest, BlockReferencesThatCannotBeResolved) {
   const std::vector<std::pair<const char*, DxfDrawing>> cases = {
       {"no blocks at all", {.entities = Insert("B", 0, 0)}},
       {"an undefined block", {.blocks = Block("A", line), .entities = Insert("B", 0, 0)}},
-      {"a block that places itself", {.blocks = Block("A", line + Insert("A", 1, 0)), .entities = Insert("A", 0, 0)}},
+      {"a block that places itself",
+       {.blocks = Block("A", line + Insert("A", 1, 0)), .entities = Insert("A", 0, 0)}},
       {"blocks that place each other",
-       {.blocks = Block("A", Insert("B", 1, 0)) + Block("B", Insert("C", 1, 0)) + Block("C", Insert("A", 1, 0)),
+       {.blocks =
+            Block("A", Insert("B", 1, 0)) + Block("B", Insert("C", 1, 0)) + Block("C", Insert("A", 1, 0)),
         .entities = Insert("A", 0, 0)}},
   };
   for (const auto& [name, drawing] : cases) {
@@ -231,7 +285,8 @@ TEST_F(DxfReaderTest, BlockReferencesThatCannotBeResolved) {
 DxfDrawing BlockChain(int depth) {
   DxfDrawing drawing;
   for (int i = 0; i < depth; ++i) {
-    const std::string content = i + 1 == depth ? Line(0, 0, 10, 5) : Insert("B" + std::to_string(i + 1), 0.01, 0);
+    const std::string content =
+        i + 1 == depth ? Line(0, 0, 10, 5) : Insert("B" + std::to_string(i + 1), 0.01, 0);
     drawing.blocks += Block("B" + std::to_string(i), content);
   }
   drawing.entities = Insert("B0", 0, 0);

@@ -27,7 +27,8 @@ namespace {
 
 const std::filesystem::path kSamples =
     std::filesystem::path(MARKSUITE_SOURCE_DIR).parent_path() / "shared" / "samples" / "dxf";
-const std::filesystem::path kExtentsScript = std::filesystem::path(MARKSUITE_SOURCE_DIR) / "tests/convlib/dxf_extents.py";
+const std::filesystem::path kExtentsScript =
+    std::filesystem::path(MARKSUITE_SOURCE_DIR) / "tests/convlib/dxf_extents.py";
 
 std::vector<std::filesystem::path> SampleDrawings() {
   std::vector<std::filesystem::path> drawings;
@@ -146,7 +147,8 @@ TEST_F(DxfSamplesTest, ExtentsAgreeWithAnIndependentReader) {
   for (const std::filesystem::path& drawing : drawings_) {
     bool foreign = false;
     const std::string text = KnownSections(platform::testing::ReadFileBytes(drawing), foreign);
-    copies.push_back(folder_.path() / (drawing.parent_path().filename().string() + "-" + drawing.filename().string()));
+    copies.push_back(folder_.path() /
+                     (drawing.parent_path().filename().string() + "-" + drawing.filename().string()));
     platform::testing::WriteFileBytes(copies.back(), text);
     arguments += " '" + copies.back().string() + "'";
   }
@@ -160,11 +162,12 @@ TEST_F(DxfSamplesTest, ExtentsAgreeWithAnIndependentReader) {
     ASSERT_TRUE(std::getline(lines, line)) << reader.output;
     std::istringstream fields(line);
     Extents expected{};
-    if (!(fields >> expected.minX >> expected.minY >> expected.maxX >> expected.maxY >> expected.tolerance)) continue;
+    if (!(fields >> expected.minX >> expected.minY >> expected.maxX >> expected.maxY >> expected.tolerance))
+      continue;
     SCOPED_TRACE(copy.filename().string() + ": " + line);
     // 1:1 in a field wide enough for the drawing around its own origin.
-    const double reach = std::max({std::fabs(expected.minX), std::fabs(expected.minY), std::fabs(expected.maxX),
-                                   std::fabs(expected.maxY), 1.0});
+    const double reach = std::max({std::fabs(expected.minX), std::fabs(expected.minY),
+                                   std::fabs(expected.maxX), std::fabs(expected.maxY), 1.0});
     TMcParam param = DefaultParam(copy);
     param.spotSize = 1;
     param.areaPixel = 65534;
@@ -175,10 +178,12 @@ TEST_F(DxfSamplesTest, ExtentsAgreeWithAnIndependentReader) {
     const int32_t status = Convert(param);
     ASSERT_TRUE(status == 0 || status == 35 || status == 36 || status == 37) << status;
     const double millimetres = static_cast<double>(param.workSize) / param.areaPixel / 1000;
-    const auto [minX, maxX] = std::minmax_element(extPoints_.begin(), extPoints_.begin() + extCount_,
-                                                  [](const TMcExtVect& a, const TMcExtVect& b) { return a.x < b.x; });
-    const auto [minY, maxY] = std::minmax_element(extPoints_.begin(), extPoints_.begin() + extCount_,
-                                                  [](const TMcExtVect& a, const TMcExtVect& b) { return a.y < b.y; });
+    const auto [minX, maxX] =
+        std::minmax_element(extPoints_.begin(), extPoints_.begin() + extCount_,
+                            [](const TMcExtVect& a, const TMcExtVect& b) { return a.x < b.x; });
+    const auto [minY, maxY] =
+        std::minmax_element(extPoints_.begin(), extPoints_.begin() + extCount_,
+                            [](const TMcExtVect& a, const TMcExtVect& b) { return a.y < b.y; });
     const double tolerance = expected.tolerance + millimetres;
     EXPECT_NEAR(minX->x * millimetres, expected.minX, tolerance);
     EXPECT_NEAR(minY->y * millimetres, expected.minY, tolerance);

@@ -28,8 +28,16 @@ struct Style {
 std::string StyleTable(const std::vector<Style>& styles) {
   std::string text = Groups({{0, "TABLE"}, {2, "STYLE"}, {70, std::to_string(styles.size())}});
   for (const Style& s : styles) {
-    text += Groups({{0, "STYLE"}, {2, s.name}, {70, std::to_string(s.flags)}, {40, "0"}, {41, Num(s.widthFactor)},
-                    {50, "0"}, {71, std::to_string(s.generationFlags)}, {42, "2.5"}, {3, "txt"}, {4, ""}});
+    text += Groups({{0, "STYLE"},
+                    {2, s.name},
+                    {70, std::to_string(s.flags)},
+                    {40, "0"},
+                    {41, Num(s.widthFactor)},
+                    {50, "0"},
+                    {71, std::to_string(s.generationFlags)},
+                    {42, "2.5"},
+                    {3, "txt"},
+                    {4, ""}});
   }
   return text + Groups({{0, "ENDTAB"}});
 }
@@ -37,7 +45,8 @@ std::string StyleTable(const std::vector<Style>& styles) {
 // A TEXT of height 10 at (x, y) in style STANDARD, with further groups.
 std::string Text(const std::string& value, double x = 0, double y = 0,
                  const std::vector<std::pair<int, std::string>>& more = {}) {
-  std::string text = Groups({{0, "TEXT"}, {8, "0"}, {10, Num(x)}, {20, Num(y)}, {30, "0"}, {40, "10"}, {1, value}});
+  std::string text =
+      Groups({{0, "TEXT"}, {8, "0"}, {10, Num(x)}, {20, Num(y)}, {30, "0"}, {40, "10"}, {1, value}});
   for (const auto& [code, group] : more) text += Groups({{code, group}});
   return text;
 }
@@ -104,9 +113,10 @@ TEST_F(DxfTextTest, LettersAreTheirFullWidthCodesDrawnCellByCell) {
 }
 
 TEST_F(DxfTextTest, AGlyphPointWithBothLowBitsSetLosesThem) {
-  const auto font = WriteStrokeFont(folder_.path(), "bits.fon",
-                                    {Glyph(kA, {{102, 204, 3}, {512, 204, 3}, {512, 614, 1}})});
-  ASSERT_EQ(ConvertWithFonts({.tables = StyleTable({Style{}}), .entities = Text("A")}, {font}), FARROW3_STATUS_OK);
+  const auto font =
+      WriteStrokeFont(folder_.path(), "bits.fon", {Glyph(kA, {{102, 204, 3}, {512, 204, 3}, {512, 614, 1}})});
+  ASSERT_EQ(ConvertWithFonts({.tables = StyleTable({Style{}}), .entities = Text("A")}, {font}),
+            FARROW3_STATUS_OK);
   EXPECT_EQ(Output(), (Points{P(0, 0, kFirst), P(500, 0, kInner), P(500, 500, kLast | FARROW3_ATTR_CLOSED)}));
 }
 
@@ -128,7 +138,8 @@ TEST_F(DxfTextTest, TextOfAStyleNotInTheTableIsLeftOut) {
 }
 
 TEST_F(DxfTextTest, WithoutAFontTheRestOfTheDrawingIsConverted) {
-  const DxfDrawing drawing{.tables = StyleTable({Style{}}), .entities = Text("AB") + Line(0, 0, 10, 0) + MText("A")};
+  const DxfDrawing drawing{.tables = StyleTable({Style{}}),
+                           .entities = Text("AB") + Line(0, 0, 10, 0) + MText("A")};
   ASSERT_EQ(ConvertWithFonts(drawing, {}), FARROW3_STATUS_DXF_NO_FONT);
   EXPECT_EQ(Output(), (Points{P(0, 0, kFirst), P(1000, 0, kLast)}));
 }
@@ -181,8 +192,8 @@ TEST_F(DxfTextTest, JustificationPlacesTheCells) {
   struct Case {
     const char* name;
     int horizontal, vertical;
-    double x2, y2;     // second alignment point
-    Points expected;   // Ａ, then Ｂ
+    double x2, y2;    // second alignment point
+    Points expected;  // Ａ, then Ｂ
   };
   const std::vector<Case> cases{
       {"left on the base line", 0, 0, 20, 10, Joined({RisingAt(0, 0), FallingAt(10, 0)})},
@@ -198,18 +209,22 @@ TEST_F(DxfTextTest, JustificationPlacesTheCells) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string text = Text("AB", 0, 0, {{72, std::to_string(c.horizontal)}, {73, std::to_string(c.vertical)},
-                                               {11, Num(c.x2)}, {21, Num(c.y2)}});
+    const std::string text = Text("AB", 0, 0,
+                                  {{72, std::to_string(c.horizontal)},
+                                   {73, std::to_string(c.vertical)},
+                                   {11, Num(c.x2)},
+                                   {21, Num(c.y2)}});
     ASSERT_EQ(ConvertWithFont(text), FARROW3_STATUS_OK);
     EXPECT_EQ(Output(), c.expected);
   }
 }
 
 TEST_F(DxfTextTest, AJustificationOutsideTheTableIsASyntaxError) {
-  for (const auto& [horizontal, vertical] : std::vector<std::pair<int, int>>{{6, 0}, {-1, 0}, {0, 4}, {3, 1}, {5, 3}}) {
+  for (const auto& [horizontal, vertical] :
+       std::vector<std::pair<int, int>>{{6, 0}, {-1, 0}, {0, 4}, {3, 1}, {5, 3}}) {
     SCOPED_TRACE(std::to_string(horizontal) + "/" + std::to_string(vertical));
-    const std::string text =
-        Text("AB", 0, 0, {{72, std::to_string(horizontal)}, {73, std::to_string(vertical)}, {11, "5"}, {21, "0"}});
+    const std::string text = Text(
+        "AB", 0, 0, {{72, std::to_string(horizontal)}, {73, std::to_string(vertical)}, {11, "5"}, {21, "0"}});
     EXPECT_EQ(ConvertWithFont(text), FARROW3_STATUS_DXF_SYNTAX);
   }
 }
@@ -226,7 +241,8 @@ TEST_F(DxfTextTest, AVerticalStyleStacksTheCellsDownwards) {
   ASSERT_EQ(ConvertWithFont(Text("AB", 0, 0, {{73, "3"}}), vertical), FARROW3_STATUS_OK);
   EXPECT_EQ(Output(), Joined({RisingAt(-5, -10), FallingAt(-5, -22.5)}));
   // Centred on the second point: half of 1.25 cells a character above it.
-  ASSERT_EQ(ConvertWithFont(Text("AB", 0, 0, {{72, "1"}, {11, "0"}, {21, "0"}}), vertical), FARROW3_STATUS_OK);
+  ASSERT_EQ(ConvertWithFont(Text("AB", 0, 0, {{72, "1"}, {11, "0"}, {21, "0"}}), vertical),
+            FARROW3_STATUS_OK);
   EXPECT_EQ(Output(), Joined({RisingAt(-5, 2.5), FallingAt(-5, -10)}));
 }
 
@@ -271,7 +287,8 @@ TEST_F(DxfTextTest, ABlankLeavesItsCellEmpty) {
 
 TEST_F(DxfTextTest, TheChineseRuleLooksUpGb2312Codes) {
   // A is 0xA3C1, $ 0xA1E7, and a GB2312 character stays as it is.
-  const auto font = WriteStrokeFont(folder_.path(), "gb.fon", {Rising(0xA3C1), Falling(0xA1E7), Rising(0xB0A1)});
+  const auto font =
+      WriteStrokeFont(folder_.path(), "gb.fon", {Rising(0xA3C1), Falling(0xA1E7), Rising(0xB0A1)});
   const DxfDrawing drawing{.tables = StyleTable({Style{}}), .entities = Text("A$\xB0\xA1")};
   ASSERT_EQ(ConvertWithFonts(drawing, {font}, false), FARROW3_STATUS_OK);
   EXPECT_EQ(Output(), Joined({RisingAt(0, 0), FallingAt(10, 0), RisingAt(20, 0)}));
@@ -332,7 +349,8 @@ TEST_F(DxfTextTest, MTextAttachmentPointsPlaceTheLines) {
     EXPECT_EQ(Output(), c.expected);
   }
   for (const int attachment : {0, 10}) {
-    EXPECT_EQ(ConvertWithFont(MText("AB", 0, 0, {{71, std::to_string(attachment)}})), FARROW3_STATUS_DXF_SYNTAX);
+    EXPECT_EQ(ConvertWithFont(MText("AB", 0, 0, {{71, std::to_string(attachment)}})),
+              FARROW3_STATUS_DXF_SYNTAX);
   }
 }
 
@@ -353,9 +371,14 @@ TEST_F(DxfTextTest, MTextWithoutDirectionRunsAlongX) {
 }
 
 TEST_F(DxfTextTest, MTextEmbeddedObjectLeavesTheEntityGroupsAlone) {
-  const std::string withEmbeddedObject = MText("AB", 0, 20) + Groups({{101, "Embedded Object"}, {70, "1"},
-                                                                      {10, "1"}, {20, "0"}, {11, "500"},
-                                                                      {21, "500"}, {40, "1340"}, {41, "0"}});
+  const std::string withEmbeddedObject = MText("AB", 0, 20) + Groups({{101, "Embedded Object"},
+                                                                      {70, "1"},
+                                                                      {10, "1"},
+                                                                      {20, "0"},
+                                                                      {11, "500"},
+                                                                      {21, "500"},
+                                                                      {40, "1340"},
+                                                                      {41, "0"}});
   ASSERT_EQ(ConvertWithFont(withEmbeddedObject), FARROW3_STATUS_OK);
   EXPECT_EQ(Output(), Joined({RisingAt(0, 10), FallingAt(10, 10)}));
 }

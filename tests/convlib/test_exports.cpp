@@ -26,7 +26,8 @@ struct PipeCloser {
 // The defined dynamic symbols of a shared library, as the loader sees them.
 std::set<std::string> DynamicSymbols(const std::string& library) {
   std::set<std::string> names;
-  const std::unique_ptr<FILE, PipeCloser> pipe(popen(("nm -D --defined-only --format=posix '" + library + "'").c_str(), "r"));
+  const std::unique_ptr<FILE, PipeCloser> pipe(
+      popen(("nm -D --defined-only --format=posix '" + library + "'").c_str(), "r"));
   if (!pipe) return names;
   char line[512];
   while (std::fgets(line, sizeof line, pipe.get()) != nullptr) {

@@ -11,8 +11,7 @@ namespace farrow {
 namespace {
 
 void RunToEnd(THpgl& hpgl) {
-  while (hpgl.Step()) {
-  }
+  while (hpgl.Step()) {}
   hpgl.Finish();
 }
 

@@ -75,7 +75,8 @@ TEST_F(JpegToBmpTest, ColourAndGreyPicturesBecomeBitmapsOfTheirOwnFormat) {
         for (int ch = 0; ch < c.channels; ++ch) {
           const int stored = static_cast<uint8_t>(
               file[pixelOffset + (kHeight - 1 - y) * rowBytes + x * c.channels + (c.channels - 1 - ch)]);
-          worst = std::max(worst, std::abs(stored - pixels[(static_cast<std::size_t>(y) * kWidth + x) * c.channels + ch]));
+          worst = std::max(
+              worst, std::abs(stored - pixels[(static_cast<std::size_t>(y) * kWidth + x) * c.channels + ch]));
         }
       }
     }

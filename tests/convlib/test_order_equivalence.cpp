@@ -107,8 +107,8 @@ void ExpectSameAsReference(const Points& input, const char* what) {
       const Outcome expected = Plain(input, order, join);
       const Outcome actual = Indexed(input, static_cast<OrderType>(order), join);
       ASSERT_EQ(actual.status, expected.status) << what << ", order " << order << ", join " << join;
-      ASSERT_EQ(actual.points, expected.points) << what << ", order " << order << ", join " << join
-                                                << ", " << input.size() << " points";
+      ASSERT_EQ(actual.points, expected.points)
+          << what << ", order " << order << ", join " << join << ", " << input.size() << " points";
     }
   }
 }
@@ -120,7 +120,8 @@ TEST(OrderEquivalence, SmallSetsWithManyTies) {
 
 TEST(OrderEquivalence, SharedEndsAndSixteenBitExtremes) {
   StrokeGenerator generator(7);
-  for (int i = 0; i < 2000; ++i) ExpectSameAsReference(generator.Make(12, i % 2 ? Spread::Pool : Spread::Wide), "pool/wide");
+  for (int i = 0; i < 2000; ++i)
+    ExpectSameAsReference(generator.Make(12, i % 2 ? Spread::Pool : Spread::Wide), "pool/wide");
 }
 
 TEST(OrderEquivalence, LargerSets) {

@@ -106,7 +106,8 @@ std::size_t PointsOf(const std::vector<RefContour>& contours) {
 Compared ExpectSameAsReference(const GreyPicture& picture, int index) {
   Compared compared;
   for (bool simplify : {false, true}) {
-    const std::vector<RefContour> expected = ReferenceOutlines(picture.width, picture.height, picture.grey, 128, simplify);
+    const std::vector<RefContour> expected =
+        ReferenceOutlines(picture.width, picture.height, picture.grey, 128, simplify);
     const std::vector<RefContour> actual = Library(picture, simplify);
     EXPECT_EQ(actual, expected) << "picture " << index << ", " << picture.width << " x " << picture.height
                                 << ", simplify " << simplify;

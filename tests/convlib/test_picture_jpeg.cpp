@@ -45,7 +45,8 @@ class PictureJpegTest : public PictureTest {
     static const uint8_t kDarkBlue[] = {20, 40, 200}, kLightYellow[] = {250, 240, 100};
     static const uint8_t kBlack[] = {0}, kWhite[] = {255};
     const std::filesystem::path path = folder_.path() / name;
-    EXPECT_TRUE(WriteJpeg(path, channels == 1 ? HalfDark(1, kBlack, kWhite) : HalfDark(3, kDarkBlue, kLightYellow),
+    EXPECT_TRUE(WriteJpeg(path,
+                          channels == 1 ? HalfDark(1, kBlack, kWhite) : HalfDark(3, kDarkBlue, kLightYellow),
                           kSize, kSize, channels));
     return path;
   }
@@ -58,17 +59,17 @@ TEST_F(PictureJpegTest, GreyAndColourPicturesGiveTheirScanLines) {
 
 TEST_F(PictureJpegTest, OutlinesOfAJpegPicture) {
   // The dark half is one 8 × 16 rectangle.
-  EXPECT_EQ(StrokesOf(WriteHalfDark(1, "half.jpe"), kOutlineMode), Closed({{0, 160}, {0, 10}, {70, 10}, {70, 160}}));
+  EXPECT_EQ(StrokesOf(WriteHalfDark(1, "half.jpe"), kOutlineMode),
+            Closed({{0, 160}, {0, 10}, {70, 10}, {70, 160}}));
 }
 
 TEST_F(PictureJpegTest, BrokenFilesAreUnreadable) {
   const std::string good = ReadFileBytes(WriteHalfDark(1));
   ASSERT_GT(good.size(), 200u);
   const std::string kBroken[] = {
-      "",
-      std::string("\xFF\xD8\xFF\xE0 not really a picture", 26),
-      good.substr(0, 100),                   // ends inside the headers
-      "BM" + good.substr(2),                 // no JPEG start marker
+      "", std::string("\xFF\xD8\xFF\xE0 not really a picture", 26),
+      good.substr(0, 100),    // ends inside the headers
+      "BM" + good.substr(2),  // no JPEG start marker
   };
   for (const std::string& bytes : kBroken) {
     EXPECT_EQ(Convert(PictureParam(Write("broken.jpg", bytes), kScanMode)), FARROW3_STATUS_UNREADABLE);
@@ -80,7 +81,8 @@ TEST_F(PictureJpegTest, BrokenFilesAreUnreadable) {
 
 TEST_F(PictureJpegTest, AHeaderClaimingAHugePictureIsTooLarge) {
   std::string bytes = ReadFileBytes(WriteHalfDark(1));
-  const std::size_t frame = bytes.find("\xFF\xC0");  // baseline frame header: length, precision, height, width
+  const std::size_t frame =
+      bytes.find("\xFF\xC0");  // baseline frame header: length, precision, height, width
   ASSERT_NE(frame, std::string::npos);
   for (std::size_t at : {frame + 5, frame + 7}) {
     bytes[at] = static_cast<char>(0xFD);  // 65000

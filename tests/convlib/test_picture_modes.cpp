@@ -174,9 +174,10 @@ TEST_F(PictureModeTest, ARingHasAnOuterAndAnInnerOutline) {
   // The outer border from the top-left corner; the hole's border from the
   // first pixel right of the hole, round the pixels next to the hole,
   // cutting its corners diagonally.
-  EXPECT_EQ(Convert(ring, Mode(kOutlineMode)),
-            Joined({Closed({{0, 90}, {0, 10}, {80, 10}, {80, 90}}),
-                    Closed({{60, 60}, {60, 40}, {50, 30}, {30, 30}, {20, 40}, {20, 60}, {30, 70}, {50, 70}})}));
+  EXPECT_EQ(
+      Convert(ring, Mode(kOutlineMode)),
+      Joined({Closed({{0, 90}, {0, 10}, {80, 10}, {80, 90}}),
+              Closed({{60, 60}, {60, 40}, {50, 30}, {30, 30}, {20, 40}, {20, 60}, {30, 70}, {50, 70}})}));
 }
 
 TEST_F(PictureModeTest, SimplificationStraightensAStaircase) {

@@ -93,8 +93,9 @@ TEST(DirectionalOrder, TheKeyIsTheExtentOfAllPoints) {
 }
 
 TEST(Joining, AStrokeEndingOnTheChainIsJoinedBackwards) {
-  const Points output = Ordered(Cat({Line(0, 0, 10, 0), {P(20, 0, kFirst | 1), P(15, 3, kInner | 1), P(10, 0, kLast)}}),
-                                OrderType::File, true);
+  const Points output =
+      Ordered(Cat({Line(0, 0, 10, 0), {P(20, 0, kFirst | 1), P(15, 3, kInner | 1), P(10, 0, kLast)}}),
+              OrderType::File, true);
   EXPECT_EQ(output, (Points{P(0, 0, kFirst), P(10, 0, kInner), P(15, 3, kInner | 1), P(20, 0, kLast | 1)}));
 }
 
@@ -109,8 +110,9 @@ TEST(Joining, DirectionalOrdersLookOnFromTheJoinedStroke) {
   // Right to left: a (key 100), b (90), c (80). c joins a; b, before c in
   // the order, is not looked at again although it ends on the chain.
   const Points a = Line(100, 0, 80, 0), b = Line(90, 5, 70, 0), c = Line(80, 0, 70, 0);
-  EXPECT_EQ(Ordered(Cat({a, b, c}), OrderType::RightToLeft, true),
-            (Points{P(100, 0, kFirst), P(80, 0, kInner), P(70, 0, kLast), P(90, 5, kFirst), P(70, 0, kLast)}));
+  EXPECT_EQ(
+      Ordered(Cat({a, b, c}), OrderType::RightToLeft, true),
+      (Points{P(100, 0, kFirst), P(80, 0, kInner), P(70, 0, kLast), P(90, 5, kFirst), P(70, 0, kLast)}));
 }
 
 TEST(Joining, DirectionalLookStopsAtAStrokeWhollyBeyondTheChainEnd) {
@@ -131,10 +133,11 @@ TEST(Joining, FillLinePointsComeFirstAndAreNeverJoined) {
 }
 
 TEST(Joining, BrokenStrokeStructureIsRaised) {
-  for (const Points& broken : {Points{P(0, 0, kFirst), P(1, 0, kFirst), P(2, 0, kLast), P(3, 0, kLast)},
-                               Points{P(0, 0, kLast), P(1, 0, kFirst)}, Points{P(0, 0, kFirst), P(1, 0, kInner)},
-                               // a fill-line start whose stroke ends as an ordinary point
-                               Points{P(0, 0, 0x15), P(1, 0, kLast)}}) {
+  for (const Points& broken :
+       {Points{P(0, 0, kFirst), P(1, 0, kFirst), P(2, 0, kLast), P(3, 0, kLast)},
+        Points{P(0, 0, kLast), P(1, 0, kFirst)}, Points{P(0, 0, kFirst), P(1, 0, kInner)},
+        // a fill-line start whose stroke ends as an ordinary point
+        Points{P(0, 0, 0x15), P(1, 0, kLast)}}) {
     Points copy = broken;
     try {
       OrderAndJoinStrokes(copy.data(), copy.size(), OrderType::File, true);

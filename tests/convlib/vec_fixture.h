@@ -36,8 +36,9 @@ inline std::string VecBytes(const std::vector<TMcVect>& points, uint8_t callersG
   bytes[36] = static_cast<char>(callersGrid);
   for (const TMcVect& p : points) {
     const auto x = static_cast<uint16_t>(p.x), y = static_cast<uint16_t>(p.y);
-    const char record[5] = {static_cast<char>(x & 0xFF), static_cast<char>(x >> 8), static_cast<char>(y & 0xFF),
-                            static_cast<char>(y >> 8), static_cast<char>(p.attribute)};
+    const char record[5] = {static_cast<char>(x & 0xFF), static_cast<char>(x >> 8),
+                            static_cast<char>(y & 0xFF), static_cast<char>(y >> 8),
+                            static_cast<char>(p.attribute)};
     bytes.append(record, 5);
   }
   return bytes;

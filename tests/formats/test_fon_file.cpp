@@ -39,7 +39,8 @@ TEST(FonFile, PacksTenBitCoordinatesWithTheFlagsByteForByte) {
 }
 
 TEST(FonFile, ReadsBackWhatItWrites) {
-  const std::vector<Glyph> glyphs{{0x41, {{0, 1023, 0x04}, {512, 204, 0x09}, {3, 7, 0x0E}}}, {0x20, {}}, {0x41, {}}};
+  const std::vector<Glyph> glyphs{
+      {0x41, {{0, 1023, 0x04}, {512, 204, 0x09}, {3, 7, 0x0E}}}, {0x20, {}}, {0x41, {}}};
   std::string bytes;
   ASSERT_EQ(Encode(std::string(31, 'T'), glyphs, bytes).result, WriteResult::Done);
   Header header;
@@ -56,7 +57,11 @@ TEST(FonFile, ReadsBackWhatItWrites) {
 
 TEST(FonFile, IgnoresSpareBytesOfARecordAndAfterTheLast) {
   // A record of 9 bytes holds one point and two spare bytes.
-  const std::string bytes = HeaderBytes("t", 1) + RecordBytes(9, 7, "\x01\x02\x0C" "ab"s) + "tail";
+  const std::string bytes = HeaderBytes("t", 1) +
+                            RecordBytes(9, 7,
+                                        "\x01\x02\x0C"
+                                        "ab"s) +
+                            "tail";
   Header header;
   std::vector<Record> records;
   ASSERT_EQ(Decode(bytes, header, records), ReadResult::Done);
@@ -85,8 +90,10 @@ TEST(FonFile, StopsAtADamagedRecordKeepingThoseBefore) {
       {"header cut short", HeaderBytes("", 0).substr(0, 63), ReadResult::Truncated, 0},
       {"count beyond the records", HeaderBytes("", 3) + good + good, ReadResult::Truncated, 2},
       {"record head cut short", HeaderBytes("", 2) + good + "\x07\x00\x02"s, ReadResult::Truncated, 1},
-      {"record past the end", HeaderBytes("", 2) + good + RecordBytes(8, 2, "\x00\x00"s), ReadResult::Truncated, 1},
-      {"record smaller than its head", HeaderBytes("", 2) + good + RecordBytes(3, 2, ""), ReadResult::RecordTooSmall, 1},
+      {"record past the end", HeaderBytes("", 2) + good + RecordBytes(8, 2, "\x00\x00"s),
+       ReadResult::Truncated, 1},
+      {"record smaller than its head", HeaderBytes("", 2) + good + RecordBytes(3, 2, ""),
+       ReadResult::RecordTooSmall, 1},
       {"huge count", HeaderBytes("", 0xFFFF) + good, ReadResult::Truncated, 1},
   };
   for (const auto& c : cases) {
@@ -106,7 +113,10 @@ TEST(FonFile, RefusesWhatAFileCannotHold) {
   } cases[] = {
       {"title of 32 bytes", std::string(32, 'T'), {}, WriteResult::TitleTooLong},
       {"more glyphs than a count holds", "", std::vector<Glyph>(kMaxGlyphs + 1), WriteResult::TooManyGlyphs},
-      {"more points than a record holds", "", {{1, std::vector<Point>(kMaxRecordPoints + 1)}}, WriteResult::TooManyPoints},
+      {"more points than a record holds",
+       "",
+       {{1, std::vector<Point>(kMaxRecordPoints + 1)}},
+       WriteResult::TooManyPoints},
       {"x past the em", "", {{1, {{0, 0, 4}, {1024, 5, 12}}}}, WriteResult::PointOutsideEm},
       {"negative y", "", {{1, {{0, -1, 4}}}}, WriteResult::PointOutsideEm},
   };

@@ -83,8 +83,9 @@ TEST(LogoFile, WritesTheHeaderTitleAndRecordsByteForByte) {
   ASSERT_EQ(Encode(std::string(25, 'M'), u"T", {Group(), line, End()}, bytes), WriteResult::Done);
   const std::string bold = "\x00\x01\x00\xC8\x00\x00\x00\x58\x02\xC2\x01"s;  // the defaults
   EXPECT_EQ(bytes, HeaderBytes(5, 3, "", std::string(20, 'M')) + Utf16(u"T") + "\x00"s + Utf16(u"") +
-                       std::string(20, '\0') + bold + "\x00\x00\x00\x00\x00\xF4\x01"s + "\x01"s + Utf16(u"L") +
-                       bold + "\x01\x00\x00\x00"s + "\xFF\xFF\xFF\xFF\x02\x00\x00\x00\x03"s + "\x32"s);
+                       std::string(20, '\0') + bold + "\x00\x00\x00\x00\x00\xF4\x01"s + "\x01"s +
+                       Utf16(u"L") + bold + "\x01\x00\x00\x00"s + "\xFF\xFF\xFF\xFF\x02\x00\x00\x00\x03"s +
+                       "\x32"s);
 }
 
 TEST(LogoFile, ReadsBackEveryKindItWrites) {
@@ -97,9 +98,15 @@ TEST(LogoFile, ReadsBackEveryKindItWrites) {
   text.text = {u"AB", u"", 3000, 2500, 3100, -10, 20, 0, 45000, -1000, 2000, 1, 4, 2, 1, 1800};
   Record inner = Group(u"inner");
   inner.block = {1, -2, 3, -4, 5};
-  const std::vector<Record> written{Group(u"root"), line, inner, Leaf(Kind::Rect, {1, 2, 3, 4, 45000}),
-                                    Leaf(Kind::Circle, {5, 6, 7, 8, -9}), Leaf(Kind::Arc, {0, 0, 10, -90000, 90000}),
-                                    End(), text, End()};
+  const std::vector<Record> written{Group(u"root"),
+                                    line,
+                                    inner,
+                                    Leaf(Kind::Rect, {1, 2, 3, 4, 45000}),
+                                    Leaf(Kind::Circle, {5, 6, 7, 8, -9}),
+                                    Leaf(Kind::Arc, {0, 0, 10, -90000, 90000}),
+                                    End(),
+                                    text,
+                                    End()};
   std::string bytes;
   ASSERT_EQ(Encode("QX", u"タイトル", written, bytes), WriteResult::Done);
   const Read read = ReadAll(bytes);
@@ -145,8 +152,8 @@ TEST(LogoFile, ASinkThatRefusesARecordStopsTheReadingAsDamage) {
 
 TEST(LogoFile, Version3ReadsHundredthsAShortBoldAndTextDefaults) {
   ByteWriter out;
-  out.Bytes(HeaderBytes(3, 4) + Utf16(u"old") + GroupBytes().substr(0, 1 + 2 + 18) +
-            "\x00\x01\x00\xC8\x00"s + std::string(7, '\0'));
+  out.Bytes(HeaderBytes(3, 4) + Utf16(u"old") + GroupBytes().substr(0, 1 + 2 + 18) + "\x00\x01\x00\xC8\x00"s +
+            std::string(7, '\0'));
   out.U8(2);  // rectangle: four int32, the tilt as int16 hundredths, short bold, hatch
   out.Bytes(Utf16(u"r"));
   for (int32_t v : {1, 2, 3, 4}) out.I32(v);
@@ -243,7 +250,8 @@ TEST(LogoFile, StopsAtDamageKeepingTheRecordsBefore) {
       {"group left open", HeaderBytes(5, 3) + Utf16(u"") + group + group, ReadResult::Done, 2},
       {"records past the end", HeaderBytes(5, 5) + Utf16(u"") + group + group + end, ReadResult::Done, 3},
       {"points past the end",
-       HeaderBytes(5, 3) + Utf16(u"") + group + "\x01"s + Utf16(u"") + std::string(11, '\0') + "\xFF\xFF\xFF\x0F"s,
+       HeaderBytes(5, 3) + Utf16(u"") + group + "\x01"s + Utf16(u"") + std::string(11, '\0') +
+           "\xFF\xFF\xFF\x0F"s,
        ReadResult::Done, 1},
   };
   for (const auto& c : cases) {
@@ -267,7 +275,8 @@ TEST(LogoFile, NestsGroupsUpToTheLimit) {
 
 TEST(LogoFile, RefusesToWriteWhatTheFileCannotHold) {
   std::string bytes = "kept";
-  EXPECT_EQ(Encode("", u"", std::vector<Record>(kMaxRecordCount + 1, End()), bytes), WriteResult::TooManyRecords);
+  EXPECT_EQ(Encode("", u"", std::vector<Record>(kMaxRecordCount + 1, End()), bytes),
+            WriteResult::TooManyRecords);
   EXPECT_EQ(Encode("", std::u16string(kMaxStringUnits + 1, u'x'), {Group(), End()}, bytes),
             WriteResult::StringTooLong);
   EXPECT_EQ(Encode("", u"", {Group(std::u16string(kMaxStringUnits + 1, u'x')), End()}, bytes),

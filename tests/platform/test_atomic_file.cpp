@@ -35,7 +35,8 @@ TEST(WriteFileAtomically, RefusesAWriteProtectedTargetAndKeepsIt) {
   testing::ScratchFolder folder;
   const auto target = folder.path() / "logo.VEC";
   std::ofstream(target) << "old";
-  std::filesystem::permissions(target, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+  std::filesystem::permissions(target,
+                               std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
   EXPECT_EQ(WriteFileAtomically(target, "new", "__"), WriteFileResult::ReadOnlyTarget);
   EXPECT_EQ(testing::ReadFileBytes(target), "old");
   EXPECT_EQ(FileCount(folder.path()), 1u);
@@ -43,8 +44,7 @@ TEST(WriteFileAtomically, RefusesAWriteProtectedTargetAndKeepsIt) {
 
 TEST(WriteFileAtomically, ReportsAFolderThatCannotHoldTheFile) {
   testing::ScratchFolder folder;
-  EXPECT_EQ(WriteFileAtomically(folder.path() / "missing" / "x.ini", "data"),
-            WriteFileResult::CannotCreate);
+  EXPECT_EQ(WriteFileAtomically(folder.path() / "missing" / "x.ini", "data"), WriteFileResult::CannotCreate);
   // A folder in the target's place cannot be replaced by a file.
   std::filesystem::create_directory(folder.path() / "dir");
   EXPECT_EQ(WriteFileAtomically(folder.path() / "dir", "data"), WriteFileResult::CannotReplace);

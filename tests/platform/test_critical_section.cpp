@@ -8,13 +8,15 @@ namespace platform {
 namespace {
 
 bool TryEnterFromAnotherThread(CriticalSection& section) {
-  return std::async(std::launch::async, [&section] {
-           const bool entered = section.TryEnter();
-           if (entered) {
-             section.Leave();
-           }
-           return entered;
-         }).get();
+  return std::async(std::launch::async,
+                    [&section] {
+                      const bool entered = section.TryEnter();
+                      if (entered) {
+                        section.Leave();
+                      }
+                      return entered;
+                    })
+      .get();
 }
 
 TEST(TLock, HoldsTheSectionForItsLifetime) {

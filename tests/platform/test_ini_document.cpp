@@ -11,8 +11,8 @@ namespace platform {
 namespace {
 
 TEST(IniDocument, LooksUpNamesWithoutCaseAndTakesTheFirstDuplicate) {
-  const IniDocument document = IniDocument::Parse(
-      "[General]\nLanguage=1\nlanguage=2\n[Other]\nX=3\n[GENERAL]\nDispLanguage=4\n");
+  const IniDocument document =
+      IniDocument::Parse("[General]\nLanguage=1\nlanguage=2\n[Other]\nX=3\n[GENERAL]\nDispLanguage=4\n");
   EXPECT_EQ(document.Get("general", "LANGUAGE"), "1");
   EXPECT_EQ(document.Get("Other", "x"), "3");
   // Only the first of two sections of the same name counts.
@@ -99,13 +99,12 @@ TEST_P(ProfileIntTest, ReadsTheLeadingNumber) {
   EXPECT_EQ(ProfileIntFromText(GetParam().value), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, ProfileIntTest,
-    ::testing::Values(ProfileIntCase{"110000", 110000}, ProfileIntCase{"-25", -25},
-                      ProfileIntCase{"+7", 7}, ProfileIntCase{"12abc", 12},
-                      ProfileIntCase{"abc", 0}, ProfileIntCase{"0x10", 0},
-                      ProfileIntCase{"99999999999", 2147483647},
-                      ProfileIntCase{"-99999999999", -2147483647 - 1}));
+INSTANTIATE_TEST_SUITE_P(Values, ProfileIntTest,
+                         ::testing::Values(ProfileIntCase{"110000", 110000}, ProfileIntCase{"-25", -25},
+                                           ProfileIntCase{"+7", 7}, ProfileIntCase{"12abc", 12},
+                                           ProfileIntCase{"abc", 0}, ProfileIntCase{"0x10", 0},
+                                           ProfileIntCase{"99999999999", 2147483647},
+                                           ProfileIntCase{"-99999999999", -2147483647 - 1}));
 
 TEST(PrivateProfile, MissingFileKeyOrEmptyValueGivesTheDefault) {
   testing::ScratchFolder folder;

@@ -122,7 +122,8 @@ TEST_F(LogFile, UnwritableFileFallsBackToStderr) {
   ::testing::internal::CaptureStderr();
   LogLine("still visible");
   const std::string captured = ::testing::internal::GetCapturedStderr();
-  EXPECT_TRUE(std::regex_match(captured, std::regex(R"(\[\d\d:\d\d:\d\d\.\d{4}\]still visible\n)"))) << captured;
+  EXPECT_TRUE(std::regex_match(captured, std::regex(R"(\[\d\d:\d\d:\d\d\.\d{4}\]still visible\n)")))
+      << captured;
 }
 
 }  // namespace

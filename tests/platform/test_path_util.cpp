@@ -33,8 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PathPartsCase{"/data/CAD/", "", "/data/CAD/", ""},
                       PathPartsCase{"/data/name.", "name.", "/data/", "."},
                       PathPartsCase{"/data/.hidden", ".hidden", "/data/", ".hidden"},
-                      PathPartsCase{"/data/..", "..", "/data/", ""},
-                      PathPartsCase{"/", "", "/", ""},
+                      PathPartsCase{"/data/..", "..", "/data/", ""}, PathPartsCase{"/", "", "/", ""},
                       PathPartsCase{"", "", "", ""}));
 
 struct ReplaceExtensionCase {
@@ -50,13 +49,12 @@ TEST_P(ReplaceExtensionTable, ReplacesWhatExtensionReports) {
   EXPECT_EQ(ReplaceExtension(c.path, c.extension).native(), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Paths, ReplaceExtensionTable,
-    ::testing::Values(ReplaceExtensionCase{"/d/logo.DXF", ".VEC", "/d/logo.VEC"},
-                      ReplaceExtensionCase{"/d/logo", ".VEC", "/d/logo.VEC"},
-                      ReplaceExtensionCase{"/d/a.b.c", ".x", "/d/a.b.x"},
-                      ReplaceExtensionCase{"/d/logo.VEC", "", "/d/logo"},
-                      ReplaceExtensionCase{"/d.x/logo", ".VEC", "/d.x/logo.VEC"}));
+INSTANTIATE_TEST_SUITE_P(Paths, ReplaceExtensionTable,
+                         ::testing::Values(ReplaceExtensionCase{"/d/logo.DXF", ".VEC", "/d/logo.VEC"},
+                                           ReplaceExtensionCase{"/d/logo", ".VEC", "/d/logo.VEC"},
+                                           ReplaceExtensionCase{"/d/a.b.c", ".x", "/d/a.b.x"},
+                                           ReplaceExtensionCase{"/d/logo.VEC", "", "/d/logo"},
+                                           ReplaceExtensionCase{"/d.x/logo", ".VEC", "/d.x/logo.VEC"}));
 
 struct JoinCase {
   std::string folder;

@@ -40,14 +40,14 @@ TEST_P(EnvironmentExpansionTest, Expands) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EnvironmentExpansionTest,
-    ::testing::Values(
-        ExpansionCase{"%ProgramData%/Quillet/", "/var/lib/orchard/Quillet/"},
-        ExpansionCase{"%NoSuchVariable%/Quillet/", "%NoSuchVariable%/Quillet/"},
-        ExpansionCase{"%NESTED%/x", "/var/lib/orchard/nested/x"},  // rescanned after insertion
-        ExpansionCase{"%NoSuch%ProgramData%", "%NoSuch/var/lib/orchard"},
-        ExpansionCase{"a%EMPTY%b", "ab"}, ExpansionCase{"100%", "100%"},
-        ExpansionCase{"%%", "%%"}, ExpansionCase{"%LONG%", "%LONG%"},  // more than 260 characters
-        ExpansionCase{"", ""}));
+    ::testing::Values(ExpansionCase{"%ProgramData%/Quillet/", "/var/lib/orchard/Quillet/"},
+                      ExpansionCase{"%NoSuchVariable%/Quillet/", "%NoSuchVariable%/Quillet/"},
+                      ExpansionCase{"%NESTED%/x", "/var/lib/orchard/nested/x"},  // rescanned after insertion
+                      ExpansionCase{"%NoSuch%ProgramData%", "%NoSuch/var/lib/orchard"},
+                      ExpansionCase{"a%EMPTY%b", "ab"}, ExpansionCase{"100%", "100%"},
+                      ExpansionCase{"%%", "%%"},
+                      ExpansionCase{"%LONG%", "%LONG%"},  // more than 260 characters
+                      ExpansionCase{"", ""}));
 
 TEST(EnvironmentExpansion, AcceptsAValueOfExactly260Characters) {
   EXPECT_EQ(ExpandEnvironmentStrings("%EXACT%", Variables({{"EXACT", std::string(260, 'y')}})),

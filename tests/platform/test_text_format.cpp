@@ -28,21 +28,24 @@ TEST_P(FormatTextTable, FillsFieldsInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Patterns, FormatTextTable,
-    ::testing::Values(
-        FormatCase{"OneField", u"Cannot Open [ %s ] as background image.", {u"bg.bmp"},
-                   u"Cannot Open [ bg.bmp ] as background image."},
-        FormatCase{"TwoFields", u"%s(%s)にアップロード中です。", {u"QX-R7", u"Line 2"},
-                   u"QX-R7(Line 2)にアップロード中です。"},
-        FormatCase{"FieldsAtBothEnds", u"%s-%s", {u"a", u"b"}, u"a-b"},
-        FormatCase{"MissingArgumentIsEmpty", u"[%s] [%s]", {u"a"}, u"[a] []"},
-        FormatCase{"NoArguments", u"[%s]", {}, u"[]"},
-        FormatCase{"ExtraArgumentIgnored", u"%s", {u"a", u"b"}, u"a"},
-        FormatCase{"PercentPercent", u"100%% of %s", {u"a"}, u"100% of a"},
-        FormatCase{"PercentPercentBeforeS", u"%%s", {u"a"}, u"%s"},
-        FormatCase{"OtherConversionKept", u"%d %s", {u"a"}, u"%d a"},
-        FormatCase{"LonePercentAtEnd", u"50%", {u"a"}, u"50%"},
-        FormatCase{"ArgumentIsNotRescanned", u"%s%s", {u"%s", u"x"}, u"%sx"},
-        FormatCase{"EmptyPattern", u"", {u"a"}, u""}),
+    ::testing::Values(FormatCase{"OneField",
+                                 u"Cannot Open [ %s ] as background image.",
+                                 {u"bg.bmp"},
+                                 u"Cannot Open [ bg.bmp ] as background image."},
+                      FormatCase{"TwoFields",
+                                 u"%s(%s)にアップロード中です。",
+                                 {u"QX-R7", u"Line 2"},
+                                 u"QX-R7(Line 2)にアップロード中です。"},
+                      FormatCase{"FieldsAtBothEnds", u"%s-%s", {u"a", u"b"}, u"a-b"},
+                      FormatCase{"MissingArgumentIsEmpty", u"[%s] [%s]", {u"a"}, u"[a] []"},
+                      FormatCase{"NoArguments", u"[%s]", {}, u"[]"},
+                      FormatCase{"ExtraArgumentIgnored", u"%s", {u"a", u"b"}, u"a"},
+                      FormatCase{"PercentPercent", u"100%% of %s", {u"a"}, u"100% of a"},
+                      FormatCase{"PercentPercentBeforeS", u"%%s", {u"a"}, u"%s"},
+                      FormatCase{"OtherConversionKept", u"%d %s", {u"a"}, u"%d a"},
+                      FormatCase{"LonePercentAtEnd", u"50%", {u"a"}, u"50%"},
+                      FormatCase{"ArgumentIsNotRescanned", u"%s%s", {u"%s", u"x"}, u"%sx"},
+                      FormatCase{"EmptyPattern", u"", {u"a"}, u""}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(FormatText, AcceptsArgumentsDirectly) {
@@ -67,17 +70,17 @@ TEST_P(CompareTextNoCaseTable, OrdersIgnoringCase) {
   EXPECT_EQ(Sign(CompareTextNoCase(c.b, c.a)), -c.sign);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, CompareTextNoCaseTable,
-    ::testing::Values(CompareCase{u"Logo.VEC", u"LOGO.vec", 0}, CompareCase{u"", u"", 0},
-                      CompareCase{u"abc", u"ABD", -1}, CompareCase{u"ab", u"ABC", -1},
-                      CompareCase{u"", u"a", -1},
-                      CompareCase{u"Grüße", u"GRÜSSE", 1},  // ß has no single upper case
-                      CompareCase{u"àéîõü", u"ÀÉÎÕÜ", 0}, CompareCase{u"ÿ", u"Ÿ", 0},
-                      CompareCase{u"łódź", u"ŁÓDŹ", 0}, CompareCase{u"ĳ", u"Ĳ", 0},
-                      CompareCase{u"ｌｏｇｏ", u"ＬＯＧＯ", 0},
-                      CompareCase{u"÷", u"×", 1},  // signs, not letters
-                      CompareCase{u"ロゴ", u"ロゴ", 0}, CompareCase{u"ろご", u"ロゴ", -1}));
+INSTANTIATE_TEST_SUITE_P(Texts, CompareTextNoCaseTable,
+                         ::testing::Values(CompareCase{u"Logo.VEC", u"LOGO.vec", 0}, CompareCase{u"", u"", 0},
+                                           CompareCase{u"abc", u"ABD", -1}, CompareCase{u"ab", u"ABC", -1},
+                                           CompareCase{u"", u"a", -1},
+                                           CompareCase{u"Grüße", u"GRÜSSE", 1},  // ß has no single upper case
+                                           CompareCase{u"àéîõü", u"ÀÉÎÕÜ", 0}, CompareCase{u"ÿ", u"Ÿ", 0},
+                                           CompareCase{u"łódź", u"ŁÓDŹ", 0}, CompareCase{u"ĳ", u"Ĳ", 0},
+                                           CompareCase{u"ｌｏｇｏ", u"ＬＯＧＯ", 0},
+                                           CompareCase{u"÷", u"×", 1},  // signs, not letters
+                                           CompareCase{u"ロゴ", u"ロゴ", 0},
+                                           CompareCase{u"ろご", u"ロゴ", -1}));
 
 TEST(CompareTextNoCase, IgnoresDifferencesBeyondTheLimit) {
   const std::u16string prefix(kCompareTextLimit - 1, u'x');

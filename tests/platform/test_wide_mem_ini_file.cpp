@@ -26,7 +26,7 @@ TEST(HexText, DecodesUpTo512BytesAndStopsAtTheFirstNul) {
   std::string hex256;
   for (int i = 0; i < 256; ++i) hex256 += "4100";
   EXPECT_EQ(DecodeHexText(hex256), std::u16string(256, u'A'));  // exactly 512 bytes
-  EXPECT_EQ(DecodeHexText(hex256 + "4100"), std::nullopt);       // 514 bytes
+  EXPECT_EQ(DecodeHexText(hex256 + "4100"), std::nullopt);      // 514 bytes
 }
 
 TEST(HexText, RefusesValuesThatAreNotWholeCodeUnits) {

@@ -45,9 +45,9 @@ void PrintLogos(const std::filesystem::path& folder, const quillet::ModelSetting
     info.path = entry.path();
     quillet::MdlGroup root(&settings);
     const quillet::FileResult result = files.read(info, root);
-    fmt::print("logo {}: result {}, \"{}\", {} objects, {} marking points\n", entry.path().filename().string(),
-               static_cast<int>(result), platform::Utf16ToUtf8(info.title), root.children()->size(),
-               quillet::MarkingPointCount(root));
+    fmt::print("logo {}: result {}, \"{}\", {} objects, {} marking points\n",
+               entry.path().filename().string(), static_cast<int>(result), platform::Utf16ToUtf8(info.title),
+               root.children()->size(), quillet::MarkingPointCount(root));
   }
 }
 

@@ -69,7 +69,8 @@ constexpr std::size_t kMaxLayers = 128;
 std::optional<double> Decimal(std::string_view text) {
   if (text.starts_with('+')) text.remove_prefix(1);
   double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+  const auto [end, error] =
+      std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
   if (text.empty() || error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) {
     return std::nullopt;
   }
@@ -79,7 +80,8 @@ std::optional<double> Decimal(std::string_view text) {
 std::optional<int32_t> Integer(std::string_view text, int64_t low, int64_t high) {
   int64_t value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc{} || end != text.data() + text.size() || value < low || value > high) {
+  if (text.empty() || error != std::errc{} || end != text.data() + text.size() || value < low ||
+      value > high) {
     return std::nullopt;
   }
   return static_cast<int32_t>(value);
@@ -129,50 +131,80 @@ const std::map<std::string, ValueHandler>& ValueOptions() {
       {"--svg", [](const std::string& v, ConvertOptions& o) { return !v.empty() && (o.svg = v, true); }},
       {"--comment", [](const std::string& v, ConvertOptions& o) { return o.comment = v, true; }},
       {"--model", [](const std::string& v, ConvertOptions& o) { return !v.empty() && (o.model = v, true); }},
-      {"--work-size", [](const std::string& v, ConvertOptions& o) { return (o.workSize = Integer(v, 1, INT32_MAX)).has_value(); }},
-      {"--area-pixel", [](const std::string& v, ConvertOptions& o) { return (o.areaPixel = Integer(v, 2, INT32_MAX)).has_value(); }},
-      {"--spot-size", [](const std::string& v, ConvertOptions& o) { return (o.spotSize = Integer(v, 0, INT32_MAX)).has_value(); }},
-      {"--size", [](const std::string& v, ConvertOptions& o) {
+      {"--work-size", [](const std::string& v,
+                         ConvertOptions& o) { return (o.workSize = Integer(v, 1, INT32_MAX)).has_value(); }},
+      {"--area-pixel",
+       [](const std::string& v, ConvertOptions& o) {
+         return (o.areaPixel = Integer(v, 2, INT32_MAX)).has_value();
+       }},
+      {"--spot-size", [](const std::string& v,
+                         ConvertOptions& o) { return (o.spotSize = Integer(v, 0, INT32_MAX)).has_value(); }},
+      {"--size",
+       [](const std::string& v, ConvertOptions& o) {
          return Pair(v, MicrometresFromMillimetres, o.sizeX, o.sizeY) && o.sizeX >= 0 && o.sizeY >= 0;
        }},
-      {"--offset", [](const std::string& v, ConvertOptions& o) { return Pair(v, MicrometresFromMillimetres, o.offsetX, o.offsetY); }},
-      {"--rotation", [](const std::string& v, ConvertOptions& o) { return Set(HundredthsOfADegree(v), o.rotation); }},
-      {"--origin", [](const std::string& v, ConvertOptions& o) {
-         return Set(Named(v, {{"centre", 0}, {"center", 0}, {"min-min", 1}, {"max-min", 2}, {"min-max", 3},
-                              {"max-max", 4}, {"own", 5}}),
+      {"--offset",
+       [](const std::string& v, ConvertOptions& o) {
+         return Pair(v, MicrometresFromMillimetres, o.offsetX, o.offsetY);
+       }},
+      {"--rotation",
+       [](const std::string& v, ConvertOptions& o) { return Set(HundredthsOfADegree(v), o.rotation); }},
+      {"--origin",
+       [](const std::string& v, ConvertOptions& o) {
+         return Set(Named(v, {{"centre", 0},
+                              {"center", 0},
+                              {"min-min", 1},
+                              {"max-min", 2},
+                              {"min-max", 3},
+                              {"max-max", 4},
+                              {"own", 5}}),
                     o.originType);
        }},
-      {"--ratio", [](const std::string& v, ConvertOptions& o) {
+      {"--ratio",
+       [](const std::string& v, ConvertOptions& o) {
          return Set(Named(v, {{"free", 0}, {"width", 1}, {"height", 2}, {"one", 3}}), o.ratioType);
        }},
-      {"--order", [](const std::string& v, ConvertOptions& o) {
-         return Set(Named(v, {{"file", 0}, {"nearest", 1}, {"right-left", 2}, {"left-right", 3}, {"top-bottom", 4},
+      {"--order",
+       [](const std::string& v, ConvertOptions& o) {
+         return Set(Named(v, {{"file", 0},
+                              {"nearest", 1},
+                              {"right-left", 2},
+                              {"left-right", 3},
+                              {"top-bottom", 4},
                               {"bottom-top", 5}}),
                     o.orderType);
        }},
-      {"--text", [](const std::string& v, ConvertOptions& o) {
+      {"--text",
+       [](const std::string& v, ConvertOptions& o) {
          int32_t japanese = 0;
-         return Set(Named(v, {{"japanese", 1}, {"chinese", 0}}), japanese) && (o.japaneseText = japanese != 0, true);
+         return Set(Named(v, {{"japanese", 1}, {"chinese", 0}}), japanese) &&
+                (o.japaneseText = japanese != 0, true);
        }},
       {"--font", [](const std::string& v, ConvertOptions& o) { return SetPath(v, o.strokeFonts[0]); }},
       {"--jis1-font", [](const std::string& v, ConvertOptions& o) { return SetPath(v, o.strokeFonts[1]); }},
       {"--jis2-font", [](const std::string& v, ConvertOptions& o) { return SetPath(v, o.strokeFonts[2]); }},
-      {"--layer", [](const std::string& v, ConvertOptions& o) {
+      {"--layer",
+       [](const std::string& v, ConvertOptions& o) {
          if (v.empty() || v.size() > kMaxLayerNameBytes || o.layers.size() == kMaxLayers) return false;
          o.layers.push_back(v);
          return true;
        }},
-      {"--picture-mode", [](const std::string& v, ConvertOptions& o) {
+      {"--picture-mode",
+       [](const std::string& v, ConvertOptions& o) {
          return Set(Named(v, {{"scan", 0}, {"outline", 1}, {"ordered-dither", 2}, {"diffusion-dither", 3}}),
                     o.imageMode);
        }},
-      {"--dpi", [](const std::string& v, ConvertOptions& o) { return Set(Integer(v, 60, 2400), o.imageDpi); }},
-      {"--threshold", [](const std::string& v, ConvertOptions& o) { return Set(Integer(v, 0, 255), o.threshold); }},
-      {"--pitch", [](const std::string& v, ConvertOptions& o) {
+      {"--dpi",
+       [](const std::string& v, ConvertOptions& o) { return Set(Integer(v, 60, 2400), o.imageDpi); }},
+      {"--threshold",
+       [](const std::string& v, ConvertOptions& o) { return Set(Integer(v, 0, 255), o.threshold); }},
+      {"--pitch",
+       [](const std::string& v, ConvertOptions& o) {
          const std::optional<int32_t> pitch = MicrometresFromMillimetres(v);
          return pitch && *pitch >= 10 && *pitch <= 2000 && (o.pitch = *pitch, true);
        }},
-      {"--scan-direction", [](const std::string& v, ConvertOptions& o) {
+      {"--scan-direction",
+       [](const std::string& v, ConvertOptions& o) {
          return Set(Named(v, {{"rows", 0}, {"columns", 1}}), o.scanDirection);
        }},
   };
@@ -221,7 +253,8 @@ ParsedOptions ParseConvertOptions(const std::vector<std::string>& arguments) {
     }
     const std::size_t equals = argument.find('=');
     const std::string name = LongName(argument.substr(0, equals));
-    if (const auto flag = FlagOptions().find(name); flag != FlagOptions().end() && equals == std::string::npos) {
+    if (const auto flag = FlagOptions().find(name);
+        flag != FlagOptions().end() && equals == std::string::npos) {
       flag->second(options);
       if (options.help) return parsed;
       continue;

@@ -5,9 +5,9 @@
 #include <fmt/core.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -63,10 +63,8 @@ bool Completed(int32_t status) {
     case FARROW3_STATUS_DXF_UNSUPPORTED_ENTITY:
     case FARROW3_STATUS_DXF_NO_FONT:
     case FARROW3_STATUS_DXF_FONT_UNREADABLE:
-    case FARROW3_STATUS_DXF_CHARACTER_MISSING:
-      return true;
-    default:
-      return false;
+    case FARROW3_STATUS_DXF_CHARACTER_MISSING: return true;
+    default: return false;
   }
 }
 
@@ -130,7 +128,8 @@ int Run(const ConvertOptions& options) {
   const farrow_convert::FarrowLibrary library = farrow_convert::FarrowLibrary::Load();
   const double loadMs = loading.Milliseconds();
   if (!library.Loaded()) {
-    fmt::print(stderr, "farrow-convert: cannot load {}: {}\n", farrow_convert::kFarrowLibraryName, library.Error());
+    fmt::print(stderr, "farrow-convert: cannot load {}: {}\n", farrow_convert::kFarrowLibraryName,
+               library.Error());
     return kExitFailed;
   }
 
@@ -147,19 +146,22 @@ int Run(const ConvertOptions& options) {
   const double convertMs = converting.Milliseconds();
   fmt::print("status:  {} ({})\n", status, StatusText(status));
   if (result.unsupportedEntity[0] != '\0') {
-    fmt::print("entity:  {} not converted\n", std::string(result.unsupportedEntity, sizeof result.unsupportedEntity).c_str());
+    fmt::print("entity:  {} not converted\n",
+               std::string(result.unsupportedEntity, sizeof result.unsupportedEntity).c_str());
   }
-  const std::size_t count = Completed(status) && result.points != nullptr ? static_cast<std::size_t>(result.count) : 0;
+  const std::size_t count =
+      Completed(status) && result.points != nullptr ? static_cast<std::size_t>(result.count) : 0;
   if (count == 0) {
     fmt::print("time:    load {:.2f} ms, convert {:.2f} ms\n", loadMs, convertMs);
     return kExitFailed;
   }
   const int32_t width = result.sizeX, height = result.sizeY;
-  fmt::print("points:  {} in {} strokes, {} x {} um\n", count, farrow_convert::StrokeCount(result.points, count),
-             width, height);
+  fmt::print("points:  {} in {} strokes, {} x {} um\n", count,
+             farrow_convert::StrokeCount(result.points, count), width, height);
 
   const Stopwatch writing;
-  if (!Write(output, farrow_convert::EncodeVecFile(options.comment, result.points, count))) return kExitFailed;
+  if (!Write(output, farrow_convert::EncodeVecFile(options.comment, result.points, count)))
+    return kExitFailed;
   fmt::print("output:  {}\n", output.string());
   if (!options.svg.empty()) {
     const std::string svg =

@@ -24,12 +24,14 @@ std::filesystem::path SetupDataFolder(const platform::EnvironmentLookup& environ
   const std::optional<platform::IniDocument> tools = platform::IniDocument::Load(toolsInfo);
   const std::string key = tools ? platform::ProfileString(*tools, "General", "RegistryKelv", "") : "";
   if (key.empty()) {
-    error = fmt::format("no setup software in the environment: {} names no RegistryKelv "
-                        "(set MARKSUITE_HOME, or give --work-size, --area-pixel and --spot-size)",
-                        toolsInfo.string());
+    error = fmt::format(
+        "no setup software in the environment: {} names no RegistryKelv "
+        "(set MARKSUITE_HOME, or give --work-size, --area-pixel and --spot-size)",
+        toolsInfo.string());
     return {};
   }
-  const platform::RegistryFile registry = platform::RegistryFile::Load(platform::RegistryFilePath(environment));
+  const platform::RegistryFile registry =
+      platform::RegistryFile::Load(platform::RegistryFilePath(environment));
   const std::string folder = registry.ReadExpandedString(key, "AppDataPath", environment);
   if (folder.empty()) error = fmt::format("the registry key {} has no AppDataPath", key);
   return folder;
@@ -56,10 +58,13 @@ MarkerFieldLookup ReadMarkerField(const platform::EnvironmentLookup& environment
   const std::vector<std::string> models = NamedModels(*list);
   if (models.empty()) return Failure(fmt::format("the model list {} names no model", listPath.string()));
 
-  const auto listed = [&](const std::string& name) { return std::find(models.begin(), models.end(), name) != models.end(); };
+  const auto listed = [&](const std::string& name) {
+    return std::find(models.begin(), models.end(), name) != models.end();
+  };
   std::string chosen;
   if (model) {
-    if (!listed(*model)) return Failure(fmt::format("the model {} is not in {}", *model, listPath.string()), true);
+    if (!listed(*model))
+      return Failure(fmt::format("the model {} is not in {}", *model, listPath.string()), true);
     chosen = *model;
   } else {
     chosen = list->selectModel && listed(*list->selectModel) ? *list->selectModel : models.front();
@@ -68,7 +73,8 @@ MarkerFieldLookup ReadMarkerField(const platform::EnvironmentLookup& environment
   const std::filesystem::path dataPath = setup_software::ModelDataPath(dataFolder, chosen);
   const std::optional<setup_software::ModelData> data = setup_software::ReadModelData(dataPath);
   if (!data) return Failure(fmt::format("cannot read the settings of {}: {}", chosen, dataPath.string()));
-  MarkerField field{chosen, data->workSize.value_or(0), data->workPixel.value_or(0), data->spotSize.value_or(0)};
+  MarkerField field{chosen, data->workSize.value_or(0), data->workPixel.value_or(0),
+                    data->spotSize.value_or(0)};
   if (field.workSize <= 0 || field.areaPixel <= 0) {
     return Failure(fmt::format("the settings of {} ({}) give no marking field", chosen, dataPath.string()));
   }

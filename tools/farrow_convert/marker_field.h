@@ -13,7 +13,7 @@
 namespace farrow_convert {
 
 struct MarkerField {
-  std::string model;  // empty when the field was given, not read
+  std::string model;      // empty when the field was given, not read
   int32_t workSize = 0;   // µm
   int32_t areaPixel = 0;  // counts
   int32_t spotSize = 0;   // µm
@@ -21,7 +21,7 @@ struct MarkerField {
 
 struct MarkerFieldLookup {
   std::optional<MarkerField> field;
-  std::string error;  // why there is no field
+  std::string error;          // why there is no field
   bool unknownModel = false;  // the named model is not in the model list
 };
 

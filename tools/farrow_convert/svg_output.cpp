@@ -25,7 +25,8 @@ std::string EncodeSvg(const TMcVect* points, std::size_t count, int32_t workSize
   const double width = std::max(1.0, static_cast<double>(spotSize) * areaPixel / std::max(workSize, 1));
   std::string svg = fmt::format(
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"{0}mm\" height=\"{0}mm\" viewBox=\"{1} {1} {2} {2}\">\n"
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"{0}mm\" height=\"{0}mm\" viewBox=\"{1} {1} {2} "
+      "{2}\">\n"
       "<g transform=\"scale(1,-1)\" fill=\"none\" stroke-linecap=\"round\" stroke-linejoin=\"round\">\n"
       "<rect x=\"{1}\" y=\"{1}\" width=\"{2}\" height=\"{2}\" stroke=\"#bbbbbb\" stroke-width=\"{3:g}\"/>\n",
       workSize / 1000.0, -half, 2 * half, width);

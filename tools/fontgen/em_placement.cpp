@@ -49,7 +49,8 @@ GlyphScale ScaleFor(const SourceGlyph& glyph, const Extent& ink, const SourceMet
   if (depth * scale > kEmBaseline) result.down = kEmBaseline / depth;
   const double width = ink.maxX - ink.minX;
   if (width * scale > kCellWidth) result.x = kCellWidth / width;
-  result.centreX = glyph.advance ? (glyph.advance->left + glyph.advance->right) / 2 : (ink.minX + ink.maxX) / 2;
+  result.centreX =
+      glyph.advance ? (glyph.advance->left + glyph.advance->right) / 2 : (ink.minX + ink.maxX) / 2;
   // An advance box off the ink's middle must not push the ink out of the em.
   const double halfInk = width / 2 * result.x;
   const double inkCentre = kEmCentre + ((ink.minX + ink.maxX) / 2 - result.centreX) * result.x;
@@ -70,8 +71,8 @@ quillet::VecPoint Place(const SourcePoint& p, const GlyphScale& scale, const Sou
 }  // namespace
 
 std::optional<SourceMetrics> MeasureReference(const SourceFont& font, char32_t reference) {
-  const auto glyph =
-      std::find_if(font.begin(), font.end(), [reference](const SourceGlyph& g) { return g.character == reference; });
+  const auto glyph = std::find_if(font.begin(), font.end(),
+                                  [reference](const SourceGlyph& g) { return g.character == reference; });
   if (glyph == font.end()) return std::nullopt;
   const Extent ink = InkExtent(*glyph);
   if (ink.empty() || ink.maxY <= ink.minY) return std::nullopt;

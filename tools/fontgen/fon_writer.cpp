@@ -38,8 +38,7 @@ std::string EncodeFon(std::string_view title, const std::vector<FonGlyph>& glyph
   std::string bytes;
   const formats::fon::WriteOutcome written = formats::fon::Encode(title, records, bytes);
   switch (written.result) {
-    case formats::fon::WriteResult::Done:
-      return bytes;
+    case formats::fon::WriteResult::Done: return bytes;
     case formats::fon::WriteResult::TitleTooLong:
       throw std::invalid_argument("the title takes more than 31 bytes");
     case formats::fon::WriteResult::TooManyGlyphs:

@@ -22,12 +22,14 @@ int main(int argc, char** argv) {
   }
   try {
     const fontgen::GenerateResult result = fontgen::GenerateFont(parsed.options);
-    for (const std::string& warning : result.warnings) fmt::print(stderr, "marksuite-fontgen: warning: {}\n", warning);
+    for (const std::string& warning : result.warnings)
+      fmt::print(stderr, "marksuite-fontgen: warning: {}\n", warning);
     if (!result.error.empty()) {
       fmt::print(stderr, "marksuite-fontgen: {}\n", result.error);
       return 1;
     }
-    fmt::print("{}: {} glyphs, {} bytes\n", parsed.options.output.string(), result.glyphCount, result.fileBytes);
+    fmt::print("{}: {} glyphs, {} bytes\n", parsed.options.output.string(), result.glyphCount,
+               result.fileBytes);
   } catch (const std::exception& error) {
     fmt::print(stderr, "marksuite-fontgen: {}\n", error.what());
     return 1;

@@ -52,8 +52,8 @@ CodeKind KindOfCode(char16_t character, quillet::FontCodeSpace space) {
   const std::string bytes = platform::WideToCodePage(std::u16string_view(&character, 1), CodePageOf(space));
   // The conversion answers a character it cannot hold with '?'.
   if (bytes.empty() || (bytes == "?" && character != u'?')) return CodeKind::None;
-  const bool own =
-      space == quillet::FontCodeSpace::Western ? static_cast<unsigned char>(bytes[0]) >= 0x80 : bytes.size() == 2;
+  const bool own = space == quillet::FontCodeSpace::Western ? static_cast<unsigned char>(bytes[0]) >= 0x80
+                                                            : bytes.size() == 2;
   return own ? CodeKind::Own : CodeKind::Borrowed;
 }
 

@@ -71,7 +71,8 @@ SourceReadResult ReadJhf(std::string_view text, char32_t firstCharacter) {
     const std::size_t recordLine = lines.lineNumber();
     if (line.size() < kHeaderColumns) return Failure(recordLine, "record shorter than its 8 header columns");
     const std::optional<std::size_t> count = ParseCount(line.substr(kCountColumn, kCountWidth));
-    if (!count || *count == 0) return Failure(recordLine, "the pair count in columns 6-8 is not a positive number");
+    if (!count || *count == 0)
+      return Failure(recordLine, "the pair count in columns 6-8 is not a positive number");
     // A record longer than one line goes on with the whole of the next ones.
     std::string pairs(line.substr(kHeaderColumns));
     while (pairs.size() < 2 * *count) {

@@ -79,7 +79,8 @@ double ParseNumber(std::string_view text, double limit, std::size_t lineNumber) 
   if (text.starts_with('+')) text.remove_prefix(1);
   double value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc{} || end != text.data() + text.size() || !std::isfinite(value) || std::abs(value) > limit) {
+  if (ec != std::errc{} || end != text.data() + text.size() || !std::isfinite(value) ||
+      std::abs(value) > limit) {
     throw GlyphError(lineNumber, fmt::format("\"{}\" is not a number within ±{}", text, limit));
   }
   return value;
@@ -223,10 +224,10 @@ class ReferenceResolver {
       }
       const char32_t target = std::get<Reference>(item);
       const auto found = firstOf_.find(target);
-      const char* problem = found == firstOf_.end()                      ? "refers to the missing glyph"
+      const char* problem = found == firstOf_.end()                     ? "refers to the missing glyph"
                             : state_[found->second] == State::Resolving ? "refers back to itself through"
                             : !resolve(found->second, depth + 1)        ? "refers to the broken glyph"
-                                                                         : nullptr;
+                                                                        : nullptr;
       if (problem != nullptr) return markBroken(index, fmt::format("{} {}", problem, CodeName(target)));
       for (const SourceStroke& part : resolved_[found->second]) {
         budget_.spend(part.size(), glyph.line);
@@ -248,8 +249,8 @@ class ReferenceResolver {
   bool markBroken(std::size_t index, const std::string& reason) {
     state_[index] = State::Broken;
     if (!reason.empty()) {
-      skipped_.add(
-          LineError(glyphs_[index].line, fmt::format("glyph {} {}", CodeName(glyphs_[index].character), reason)));
+      skipped_.add(LineError(glyphs_[index].line,
+                             fmt::format("glyph {} {}", CodeName(glyphs_[index].character), reason)));
     }
     return false;
   }

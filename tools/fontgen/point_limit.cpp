@@ -25,7 +25,8 @@ quillet::StrokeList ThinAll(const quillet::StrokeList& strokes, std::size_t stri
 quillet::StrokeList LeadingStrokes(quillet::StrokeList strokes, std::size_t limit) {
   std::size_t used = 0;
   std::size_t kept = 0;
-  while (kept < strokes.size() && used + RecordPoints(strokes[kept]) <= limit) used += RecordPoints(strokes[kept++]);
+  while (kept < strokes.size() && used + RecordPoints(strokes[kept]) <= limit)
+    used += RecordPoints(strokes[kept++]);
   strokes.resize(kept);
   return strokes;
 }

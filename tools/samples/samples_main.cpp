@@ -57,8 +57,8 @@ Object& Add(MdlGroup& group, std::unique_ptr<Object> object, std::u16string name
   return added;
 }
 
-void AddText(MdlGroup& root, const ModelSettings& settings, std::u16string text, uint8_t charset, uint8_t style,
-             int32_t x, int32_t y) {
+void AddText(MdlGroup& root, const ModelSettings& settings, std::u16string text, uint8_t charset,
+             uint8_t style, int32_t x, int32_t y) {
   auto object = std::make_unique<MdlKxFont>(&settings);
   ParamFont param = object->fontParam();
   param.text = std::move(text);
@@ -79,8 +79,12 @@ void AddText(MdlGroup& root, const ModelSettings& settings, std::u16string text,
 std::unique_ptr<MdlGroup> SampleDocument(const ModelSettings& settings) {
   auto root = std::make_unique<MdlGroup>(&settings);
   auto wave = std::make_unique<MdlLines>(&settings);
-  wave->setStroke({{-45000, -40000, 0}, {-35000, -30000, 1}, {-25000, -40000, 1}, {-15000, -30000, 1},
-                   {-5000, -40000, 0}, {5000, -40000, 2}});
+  wave->setStroke({{-45000, -40000, 0},
+                   {-35000, -30000, 1},
+                   {-25000, -40000, 1},
+                   {-15000, -30000, 1},
+                   {-5000, -40000, 0},
+                   {5000, -40000, 2}});
   Add(*root, std::move(wave), u"wave");
   auto frame = std::make_unique<MdlRect>(&settings);
   frame->setRectParam({-50000, -50000, 100000, 100000, 0});

@@ -1,8 +1,8 @@
 #include "editor/editing/tools/arrow_tool.h"
 
 #include "editor/editing/director_busy.h"
-#include "editor/editing/tools/frame_drag_command.h"
 #include "editor/editing/logo_controller.h"
+#include "editor/editing/tools/frame_drag_command.h"
 #include "editor/editing/tools/selection_pick.h"
 #include "editor/model/units.h"
 
@@ -47,12 +47,8 @@ void ArrowTool::PopUpMenu(PixelPoint at, const VecPoint& click, bool add) {
       director.SetPointAttributeCaptions(pick.endPoint);
       director.PopUpPointMenu(at.x, at.y);
       break;
-    case PickResult::Object:
-      director.PopUpObjectMenu(at.x, at.y);
-      break;
-    case PickResult::Nothing:
-      director.PopUpEmptyMenu(at.x, at.y);
-      break;
+    case PickResult::Object: director.PopUpObjectMenu(at.x, at.y); break;
+    case PickResult::Nothing: director.PopUpEmptyMenu(at.x, at.y); break;
   }
 }
 
@@ -119,8 +115,8 @@ void ArrowTool::ShowFrameDrag(const VecPoint& position) {
   const FrameDrag drag = DragFrame(frame_, OffsetTo(position), context_.snapping);
   if (frame_.arcMode()) {
     const ArcPoints& arc = drag.arc;
-    frameBand_.Show(context_.viewer(),
-                    RubberArc(context_.ToPixel(arc.centre), context_.ToPixel(arc.start), context_.ToPixel(arc.end)));
+    frameBand_.Show(context_.viewer(), RubberArc(context_.ToPixel(arc.centre), context_.ToPixel(arc.start),
+                                                 context_.ToPixel(arc.end)));
     return;
   }
   frameBand_.Show(context_.viewer(), frame_.BandOf(drag.box, context_.transform()));

@@ -37,18 +37,11 @@ void DrawingTools::Press(uint8_t mode, MouseButton button, PixelPoint at, const 
   switch (mode) {
     case kRectangleMode:
     case kCircleMode:
-    case kArcMode:
-      PressShape(mode, ClicksOf(mode), at, click);
-      break;
+    case kArcMode: PressShape(mode, ClicksOf(mode), at, click); break;
     case kMarkerTextMode:
-    case kTrueTypeTextMode:
-      PressText(mode, click);
-      break;
-    case kHatchMode:
-      PressHatch(click);
-      break;
-    default:
-      break;
+    case kTrueTypeTextMode: PressText(mode, click); break;
+    case kHatchMode: PressHatch(click); break;
+    default: break;
   }
 }
 
@@ -67,7 +60,8 @@ void DrawingTools::PressLine(uint8_t mode, MouseButton button, PixelPoint at, co
   }
   if (button != MouseButton::Left) return;
   context_.press.click = at;
-  EnterPoint(click, mode == kCurveMode ? TextId::StatusCurveRightClickToEnd : TextId::StatusLineRightClickToEnd);
+  EnterPoint(click,
+             mode == kCurveMode ? TextId::StatusCurveRightClickToEnd : TextId::StatusLineRightClickToEnd);
 }
 
 void DrawingTools::PressShape(uint8_t mode, int clicks, PixelPoint at, const VecPoint& click) {
@@ -96,8 +90,8 @@ void DrawingTools::PressText(uint8_t mode, const VecPoint& click) {
   LogoController& controller = context_.controller;
   CommandFactory& factory = controller.factory();
   factory.AddPoint(click);
-  const bool created =
-      Finish(mode == kMarkerTextMode ? factory.CreateKxFont(controller.root()) : factory.CreateTtFont(controller.root()));
+  const bool created = Finish(mode == kMarkerTextMode ? factory.CreateKxFont(controller.root())
+                                                      : factory.CreateTtFont(controller.root()));
   // The user types the text into the property panel at once.
   if (created) context_.director.FocusTextField();
 }
@@ -133,20 +127,11 @@ void DrawingTools::Preview(uint8_t mode, PixelPoint at) {
   std::optional<RubberBand> band;
   switch (mode) {
     case kLineMode:
-    case kCurveMode:
-      band = RubberLine(last, at);
-      break;
-    case kRectangleMode:
-      band = RubberRectangle(first, at);
-      break;
-    case kCircleMode:
-      band = RubberCircle(first, PixelDistance(first, at));
-      break;
-    case kArcMode:
-      band = points.size() == 1 ? RubberLine(first, at) : RubberArc(first, last, at);
-      break;
-    default:
-      break;
+    case kCurveMode: band = RubberLine(last, at); break;
+    case kRectangleMode: band = RubberRectangle(first, at); break;
+    case kCircleMode: band = RubberCircle(first, PixelDistance(first, at)); break;
+    case kArcMode: band = points.size() == 1 ? RubberLine(first, at) : RubberArc(first, last, at); break;
+    default: break;
   }
   if (band) context_.preview.Show(context_.viewer(), *band);
 }

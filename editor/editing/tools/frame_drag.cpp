@@ -70,7 +70,8 @@ FrameDrag Resized(const SelectionFrame& frame, int handle, DragOffset offset, co
   const Sides sides = SidesOf(handle);
   const double along = sides.x == 0 ? 0.0 : Dot(Axis(box.angle), drag.offset);
   const double across = sides.y == 0 ? 0.0 : Dot(Axis(box.angle + kPi / 2), drag.offset);
-  drag.box = Reshaped(box, sides.x < 0 ? along : 0.0, sides.y < 0 ? across : 0.0, sides.x * along, sides.y * across);
+  drag.box =
+      Reshaped(box, sides.x < 0 ? along : 0.0, sides.y < 0 ? across : 0.0, sides.x * along, sides.y * across);
   drag.changed = drag.box != box;
   return drag;
 }
@@ -90,7 +91,8 @@ FrameDrag ResizedProportionally(const SelectionFrame& frame, DragOffset offset, 
   const double across = box.height - height;  // the bottom side's move up the height
   FrameDrag drag;
   drag.kind = kProportionalHandle;
-  drag.offset = {RoundHalfAwayFromZero(along * u.x + across * v.x), RoundHalfAwayFromZero(along * u.y + across * v.y)};
+  drag.offset = {RoundHalfAwayFromZero(along * u.x + across * v.x),
+                 RoundHalfAwayFromZero(along * u.y + across * v.y)};
   drag.box = Reshaped(box, 0.0, across, along, -across);
   drag.changed = drag.box != box;
   return drag;
@@ -101,15 +103,17 @@ FrameDrag Rotated(const SelectionFrame& frame, DragOffset offset, const Snapping
   const Vector u = Axis(box.angle);
   const Vector v = Axis(box.angle + kPi / 2);
   const double halfW = box.width / 2.0, halfH = box.height / 2.0;
-  const Vector centre = frame.circle() ? Vector{box.x + halfW * u.x + halfH * v.x, box.y + halfW * u.y + halfH * v.y}
-                                       : Vector{static_cast<double>(box.x), static_cast<double>(box.y)};
+  const Vector centre = frame.circle()
+                            ? Vector{box.x + halfW * u.x + halfH * v.x, box.y + halfW * u.y + halfH * v.y}
+                            : Vector{static_cast<double>(box.x), static_cast<double>(box.y)};
   const Handle handle = box.Handles()[kRotationHandle];
   const double toHandle = std::atan2(handle.y + static_cast<double>(offset.dy) - centre.y,
                                      handle.x + static_cast<double>(offset.dx) - centre.x);
   const double diagonal = std::atan2(static_cast<double>(box.height), static_cast<double>(box.width));
   FrameDrag drag;
   drag.kind = kRotationHandle;
-  drag.angle = snapping.SnapAngle(NormaliseAngle(RoundHalfAwayFromZero((toHandle - diagonal) * kHalfTurn / kPi)));
+  drag.angle =
+      snapping.SnapAngle(NormaliseAngle(RoundHalfAwayFromZero((toHandle - diagonal) * kHalfTurn / kPi)));
   drag.box = box;
   drag.box.angle = AngleToRadians(drag.angle);
   if (frame.circle()) {
@@ -125,7 +129,8 @@ FrameDrag Rotated(const SelectionFrame& frame, DragOffset offset, const Snapping
 // `point` moved onto the circle of `radius` about `centre`, keeping its
 // direction.
 VecPoint OnCircle(const VecPoint& centre, const VecPoint& point, double radius) {
-  const double direction = std::atan2(static_cast<double>(point.y) - centre.y, static_cast<double>(point.x) - centre.x);
+  const double direction =
+      std::atan2(static_cast<double>(point.y) - centre.y, static_cast<double>(point.x) - centre.x);
   return {RoundHalfAwayFromZero(centre.x + radius * std::cos(direction)),
           RoundHalfAwayFromZero(centre.y + radius * std::sin(direction)), point.attribute};
 }
@@ -160,8 +165,8 @@ FrameDrag ArcDragged(const SelectionFrame& frame, int kind, DragOffset offset, c
     default:
       drag.kind = kMoveHandle;
       drag.offset = snapping.SnapDrag(arc.centre, offset);
-      drag.arc = {Shifted(arc.centre, drag.offset), Shifted(arc.start, drag.offset), Shifted(arc.middle, drag.offset),
-                  Shifted(arc.end, drag.offset)};
+      drag.arc = {Shifted(arc.centre, drag.offset), Shifted(arc.start, drag.offset),
+                  Shifted(arc.middle, drag.offset), Shifted(arc.end, drag.offset)};
       break;
   }
   drag.changed = !drag.offset.none();

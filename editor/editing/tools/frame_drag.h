@@ -24,9 +24,9 @@ struct FrameDrag {
   // The drag as the objects take it, model axes (handle 6's for the
   // proportional handle).
   DragOffset offset;
-  FrameBox box;       // the frame after the drag
-  int32_t angle = 0;  // rotation: the frame's new angle, thousandths of a degree
-  ArcPoints arc;      // arc mode: the arc after the drag
+  FrameBox box;          // the frame after the drag
+  int32_t angle = 0;     // rotation: the frame's new angle, thousandths of a degree
+  ArcPoints arc;         // arc mode: the arc after the drag
   bool changed = false;  // false: the selection stays as it was
 };
 

@@ -6,8 +6,8 @@ namespace {
 // An upright frame is the object's bounding box (or a shape without tilt):
 // the object turns about its corner, which is the frame's handle 0. A
 // tilted frame belongs to a shape or text, which takes the new tilt.
-CommandOutcome Turn(CommandFactory& factory, const std::vector<Model*>& selection, const SelectionFrame& frame,
-                    const FrameDrag& drag) {
+CommandOutcome Turn(CommandFactory& factory, const std::vector<Model*>& selection,
+                    const SelectionFrame& frame, const FrameDrag& drag) {
   if (frame.box().angle == 0.0) return factory.RotateModels(selection, drag.angle);
   return factory.DragPoint(*selection.front(), {kRotationHandle, 0, 0, drag.angle});
 }

@@ -2,10 +2,10 @@
 
 #include <array>
 
+#include "editor/editing/logo_controller.h"
 #include "editor/editing/tools/drawing_tools.h"
 #include "editor/editing/tools/editing_tools.h"
 #include "editor/editing/tools/line_tools.h"
-#include "editor/editing/logo_controller.h"
 #include "editor/texts/resource_data.h"
 
 namespace quillet {
@@ -105,13 +105,17 @@ void GuiDirector::ReplaceSelection(const std::vector<Model*>& objects) {
   controller_.Refresh();
 }
 
-bool GuiDirector::HandleShortCut(int key, InputModifiers modifiers) { return tools_->ShortCut(key, modifiers); }
+bool GuiDirector::HandleShortCut(int key, InputModifiers modifiers) {
+  return tools_->ShortCut(key, modifiers);
+}
 void GuiDirector::HandleKeyDown(int key, InputModifiers modifiers) { tools_->KeyDown(key, modifiers); }
 void GuiDirector::HandleKeyUp(int key, InputModifiers modifiers) { tools_->KeyUp(key, modifiers); }
 void GuiDirector::HandleMouseDown(MouseButton button, InputModifiers modifiers, int x, int y) {
   tools_->MouseDown(button, modifiers, {x, y});
 }
-void GuiDirector::HandleMouseMove(InputModifiers modifiers, int x, int y) { tools_->MouseMove(modifiers, {x, y}); }
+void GuiDirector::HandleMouseMove(InputModifiers modifiers, int x, int y) {
+  tools_->MouseMove(modifiers, {x, y});
+}
 void GuiDirector::HandleMouseUp(MouseButton button, InputModifiers modifiers, int x, int y) {
   tools_->MouseUp(button, modifiers, {x, y});
 }
@@ -141,7 +145,9 @@ void GuiDirector::SetZoom(int zoom) {
 
 void GuiDirector::SetGrid(bool show, bool snap) { controller_.SetGrid(show, snap); }
 
-void GuiDirector::ConfigureSnapping(int32_t pitch, int32_t angleStep) { tools_->snapping().Configure(pitch, angleStep); }
+void GuiDirector::ConfigureSnapping(int32_t pitch, int32_t angleStep) {
+  tools_->snapping().Configure(pitch, angleStep);
+}
 void GuiDirector::SetSnapEnabled(bool on) { tools_->snapping().SetEnabled(on); }
 void GuiDirector::ResetDragAnchors() { tools_->ResetDragAnchors(); }
 void GuiDirector::SelectionRedrawn() { tools_->SelectionRedrawn(); }

@@ -11,7 +11,8 @@ namespace quillet {
 namespace {
 
 int32_t Distance(const Handle& from, const Handle& to) {
-  return RoundHalfAwayFromZero(std::hypot(static_cast<double>(to.x) - from.x, static_cast<double>(to.y) - from.y));
+  return RoundHalfAwayFromZero(
+      std::hypot(static_cast<double>(to.x) - from.x, static_cast<double>(to.y) - from.y));
 }
 
 // The frame an object's handles describe: handle 0 is its corner, handle 6
@@ -22,10 +23,12 @@ FrameBox FrameOfHandles(const HandleArray& handles) {
   const Handle& alongHeight = handles[2];
   FrameBox box{origin.x, origin.y, Distance(origin, alongWidth), Distance(origin, alongHeight), 0.0};
   if (box.width > 0) {
-    box.angle = std::atan2(static_cast<double>(alongWidth.y) - origin.y, static_cast<double>(alongWidth.x) - origin.x);
+    box.angle = std::atan2(static_cast<double>(alongWidth.y) - origin.y,
+                           static_cast<double>(alongWidth.x) - origin.x);
   } else if (box.height > 0) {
     box.angle = std::atan2(static_cast<double>(alongHeight.y) - origin.y,
-                           static_cast<double>(alongHeight.x) - origin.x) - kPi / 2;
+                           static_cast<double>(alongHeight.x) - origin.x) -
+                kPi / 2;
   }
   return box;
 }
@@ -98,7 +101,8 @@ void SelectionFrame::TakeSeveral(const std::vector<Model*>& selection) {
 
 std::optional<RubberBand> SelectionFrame::RestBand(const ViewTransform& transform) const {
   if (!present_ || arcMode_) return std::nullopt;
-  const bool showsHandle = std::any_of(visibility_.begin(), visibility_.end(), [](bool shown) { return shown; });
+  const bool showsHandle =
+      std::any_of(visibility_.begin(), visibility_.end(), [](bool shown) { return shown; });
   if (!several_ && !showsHandle) return std::nullopt;
   return BandOf(box_, transform);
 }

@@ -15,9 +15,9 @@ class LogoController;
 class ViewTransform;
 
 // Tolerances in pixels of the drawing area.
-inline constexpr int kPickPixels = 3;   // points, handles, point tools
-inline constexpr int kHitPixels = 8;    // objects and the points of a pick
-inline constexpr int kDragPixels = 2;   // a press moved this far is a drag
+inline constexpr int kPickPixels = 3;  // points, handles, point tools
+inline constexpr int kHitPixels = 8;   // objects and the points of a pick
+inline constexpr int kDragPixels = 2;  // a press moved this far is a drag
 
 struct PressState {
   bool inProgress = false;
@@ -32,7 +32,8 @@ struct PressState {
 };
 
 struct ToolContext {
-  ToolContext(GuiFeedback& director, LogoController& controller) : director(director), controller(controller) {}
+  ToolContext(GuiFeedback& director, LogoController& controller)
+      : director(director), controller(controller) {}
 
   ViewerPort& viewer() const;
   const ViewTransform& transform() const;

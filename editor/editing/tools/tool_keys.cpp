@@ -1,9 +1,9 @@
 // The keys of the drawing area: the arrow keys nudge the selection, Delete
 // deletes it, Ctrl with C, X, V, Z and Y copies, cuts, pastes, undoes and
 // redoes, and letting go of Shift ends the point tools' continuous mode.
+#include "editor/editing/logo_controller.h"
 #include "editor/editing/tools/editing_tools.h"
 #include "editor/editing/tools/key_codes.h"
-#include "editor/editing/logo_controller.h"
 #include "editor/texts/resource_data.h"
 
 namespace quillet {

@@ -14,7 +14,8 @@ using ChannelTable = std::array<uint8_t, 256>;
 
 ChannelTable TableOf(int contrast, int brightness) {
   ChannelTable table{};
-  for (int value = 0; value < 256; ++value) table[static_cast<std::size_t>(value)] = ProcessedChannel(value, contrast, brightness);
+  for (int value = 0; value < 256; ++value)
+    table[static_cast<std::size_t>(value)] = ProcessedChannel(value, contrast, brightness);
   return table;
 }
 
@@ -41,11 +42,12 @@ RgbImage ProcessBackground(const RgbImage& source, int contrast, int brightness)
   return processed;
 }
 
-PixelRect BackgroundRect(const ViewTransform& transform, const MarkingArea& area, int width, int height, double dpi,
-                         int position) {
+PixelRect BackgroundRect(const ViewTransform& transform, const MarkingArea& area, int width, int height,
+                         double dpi, int position) {
   if (dpi <= 0) return {};
   const auto onScreen = [&](int dots) {
-    return TruncateTowardZero(dots * (kMicrometresPerInch / dpi) * transform.canvasSize() / transform.editSize());
+    return TruncateTowardZero(dots * (kMicrometresPerInch / dpi) * transform.canvasSize() /
+                              transform.editSize());
   };
   const int w = onScreen(width);
   const int h = onScreen(height);

@@ -20,8 +20,8 @@ enum BackgroundAnchor : int {
 };
 
 struct BackgroundLook {
-  int contrast = 50;     // 100 leaves the picture as it is, 0 makes it grey
-  int brightness = 85;   // 50 adds nothing
+  int contrast = 50;    // 100 leaves the picture as it is, 0 makes it grey
+  int brightness = 85;  // 50 adds nothing
   int position = kAnchorTopLeft;
   double dpi = 100.0;
 };
@@ -35,7 +35,7 @@ RgbImage ProcessBackground(const RgbImage& source, int contrast, int brightness)
 // The paint-box rectangle the picture of `width` x `height` dots at `dpi`
 // covers: true size at the canvas's scale, anchored by `position` to the
 // marking area's corners or the canvas centre.
-PixelRect BackgroundRect(const ViewTransform& transform, const MarkingArea& area, int width, int height, double dpi,
-                         int position);
+PixelRect BackgroundRect(const ViewTransform& transform, const MarkingArea& area, int width, int height,
+                         double dpi, int position);
 
 }  // namespace quillet

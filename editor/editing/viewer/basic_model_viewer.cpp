@@ -15,12 +15,12 @@
 namespace quillet {
 namespace {
 
-constexpr int kPointSquareHalf = 2;   // 5 x 5 around each point of a selected object
-constexpr int kHandleHalf = 3;        // 7 x 7 around the selection's handles
+constexpr int kPointSquareHalf = 2;  // 5 x 5 around each point of a selected object
+constexpr int kHandleHalf = 3;       // 7 x 7 around the selection's handles
 constexpr int kPointMarkerHalf = 3;
 constexpr int kArcEndHalf = 2;
-constexpr int kStartSquareHalf = 2;   // the 4 x 4 square at a numbered stroke's start
-constexpr int kNumberOffset = 10;     // the number sits this far up and left of the start
+constexpr int kStartSquareHalf = 2;  // the 4 x 4 square at a numbered stroke's start
+constexpr int kNumberOffset = 10;    // the number sits this far up and left of the start
 constexpr int kMarkerOuterRadius = 8;
 constexpr int kMarkerInnerRadius = 7;
 constexpr int kCurveSampleSpacing = 5;
@@ -32,14 +32,17 @@ constexpr int kRulerFontPoints = 7;
 constexpr int kNumberFontPoints = 7;
 
 PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
-  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+          std::min(a.bottom, b.bottom)};
 }
 
 PixelRect SquareAround(PixelPoint centre, int half) {
   return {centre.x - half, centre.y - half, centre.x + half + 1, centre.y + half + 1};
 }
 
-int SegmentLength(PixelPoint from, PixelPoint to) { return std::max(std::abs(to.x - from.x), std::abs(to.y - from.y)); }
+int SegmentLength(PixelPoint from, PixelPoint to) {
+  return std::max(std::abs(to.x - from.x), std::abs(to.y - from.y));
+}
 
 PixelPoint CubicPixel(const std::array<PixelPoint, 4>& nodes, double r) {
   const std::array<double, 4> w = CubicWeights(r);
@@ -76,13 +79,14 @@ bool HasCurvePoint(const Line& stroke) {
 // (the pixel length of k x pitch), k from `first` to `last`, that lies in
 // [low, high): only the multiples that can land there are walked.
 template <typename Draw>
-void ForEachGridPosition(const ViewTransform& transform, int32_t pitch, int centre, int direction, int64_t first,
-                         int64_t last, int low, int high, Draw&& draw) {
+void ForEachGridPosition(const ViewTransform& transform, int32_t pitch, int centre, int direction,
+                         int64_t first, int64_t last, int low, int high, Draw&& draw) {
   const double pitchPixels = pitch * transform.scale();
   const double nearest = direction > 0 ? low - centre : centre - (high - 1);
   const double farthest = direction > 0 ? high - 1 - centre : centre - low;
   // One more multiple on each side for the rounding of each distance.
-  first = std::max<int64_t>(first, static_cast<int64_t>(std::max(0.0, std::floor(nearest / pitchPixels) - 1)));
+  first =
+      std::max<int64_t>(first, static_cast<int64_t>(std::max(0.0, std::floor(nearest / pitchPixels) - 1)));
   last = std::min<int64_t>(last, static_cast<int64_t>(std::max(-1.0, std::ceil(farthest / pitchPixels) + 1)));
   int previous = -1;
   for (int64_t k = first; k <= last; ++k) {
@@ -162,8 +166,8 @@ PixelRect BasicModelViewer::CanvasRect() const {
 }
 
 PixelRect BasicModelViewer::AreaRect() const {
-  return {transform_.ToPixelX(area_.left), transform_.ToPixelY(area_.top), transform_.ToPixelX(area_.right) + 1,
-          transform_.ToPixelY(area_.bottom) + 1};
+  return {transform_.ToPixelX(area_.left), transform_.ToPixelY(area_.top),
+          transform_.ToPixelX(area_.right) + 1, transform_.ToPixelY(area_.bottom) + 1};
 }
 
 void BasicModelViewer::PrepareFrame() {
@@ -177,7 +181,8 @@ void BasicModelViewer::PrepareFrame() {
 
 void BasicModelViewer::DrawBackgroundPicture() {
   canvas_->StretchImage(
-      BackgroundRect(transform_, area_, processed_.width, processed_.height, look_.dpi, look_.position), processed_);
+      BackgroundRect(transform_, area_, processed_.width, processed_.height, look_.dpi, look_.position),
+      processed_);
   const int total = transform_.totalSize();
   const PixelRect canvas = CanvasRect();
   canvas_->FillRect({0, 0, total, canvas.top}, buttonFace_);
@@ -208,8 +213,8 @@ void BasicModelViewer::DrawGrid() {
     const int64_t first = direction > 0 ? 0 : 1;
     ForEachGridPosition(transform_, gridPitch_, centre, direction, first, (halfEdit - 1) / gridPitch_,
                         visible.left, visible.right, [&](int x) { DrawColumn(x, canvas); });
-    ForEachGridPosition(transform_, gridPitch_, centre, direction, first, halfEdit / gridPitch_ + 1, visible.top,
-                        visible.bottom, [&](int y) { DrawRow(y, canvas); });
+    ForEachGridPosition(transform_, gridPitch_, centre, direction, first, halfEdit / gridPitch_ + 1,
+                        visible.top, visible.bottom, [&](int y) { DrawRow(y, canvas); });
   }
 }
 

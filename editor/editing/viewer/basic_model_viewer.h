@@ -43,7 +43,9 @@ class BasicModelViewer {
   void SetMarkingArea(int32_t workSize) { area_ = MarkingArea::OfWorkSize(workSize); }
   const ViewTransform& transform() const { return transform_; }
   const MarkingArea& markingArea() const { return area_; }
-  PixelPoint PixelOf(const VecPoint& point) const { return {transform_.ToPixelX(point.x), transform_.ToPixelY(point.y)}; }
+  PixelPoint PixelOf(const VecPoint& point) const {
+    return {transform_.ToPixelX(point.x), transform_.ToPixelY(point.y)};
+  }
 
   // --- view settings ---
   // A negative pitch keeps the present one.

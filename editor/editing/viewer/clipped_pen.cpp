@@ -19,10 +19,14 @@ ClippedPen::ClippedPen(DrawingSurface& surface, const PixelRect& visible)
 
 int ClippedPen::Outcode(PixelPoint p) const {
   int code = 0;
-  if (p.x < bounds_.left) code |= kLeft;
-  else if (p.x >= bounds_.right) code |= kRight;
-  if (p.y < bounds_.top) code |= kAbove;
-  else if (p.y >= bounds_.bottom) code |= kBelow;
+  if (p.x < bounds_.left)
+    code |= kLeft;
+  else if (p.x >= bounds_.right)
+    code |= kRight;
+  if (p.y < bounds_.top)
+    code |= kAbove;
+  else if (p.y >= bounds_.bottom)
+    code |= kBelow;
   return code;
 }
 

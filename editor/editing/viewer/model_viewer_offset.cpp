@@ -2,7 +2,8 @@
 
 namespace quillet {
 
-ModelViewerOffset::ModelViewerOffset(int32_t offsetX, int32_t offsetY) : offsetX_(offsetX), offsetY_(offsetY) {
+ModelViewerOffset::ModelViewerOffset(int32_t offsetX, int32_t offsetY)
+    : offsetX_(offsetX), offsetY_(offsetY) {
   SetOriginMode(OriginMode::LowerLeftNoMargin);
 }
 

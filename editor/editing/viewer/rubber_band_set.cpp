@@ -13,7 +13,8 @@ constexpr int kRoom = 4;
 PixelRect BoxOf(const PixelPoint* begin, const PixelPoint* end, int reach) {
   PixelRect box{begin->x, begin->y, begin->x, begin->y};
   for (const PixelPoint* p = begin; p != end; ++p) {
-    box = {std::min(box.left, p->x), std::min(box.top, p->y), std::max(box.right, p->x), std::max(box.bottom, p->y)};
+    box = {std::min(box.left, p->x), std::min(box.top, p->y), std::max(box.right, p->x),
+           std::max(box.bottom, p->y)};
   }
   return {box.left - reach, box.top - reach, box.right + reach + 1, box.bottom + reach + 1};
 }

@@ -53,7 +53,8 @@ std::vector<RulerTick> LayOutRuler(const ViewTransform& transform, int origin, i
   const RulerSteps steps = RulerStepsAt(transform.originMode(), transform.zoom());
   RulerBuilder ruler(transform, origin, extent, upwards);
   if (transform.originMode() != OriginMode::Centre) {
-    for (int64_t value = 0; value <= transform.editSize(); value += steps.tick) ruler.Add(value, 1, steps, value);
+    for (int64_t value = 0; value <= transform.editSize(); value += steps.tick)
+      ruler.Add(value, 1, steps, value);
     return ruler.Take();
   }
   const int64_t half = transform.editSize() / 2;

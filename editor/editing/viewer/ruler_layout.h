@@ -22,8 +22,8 @@ struct RulerSteps {
 };
 
 struct RulerTick {
-  int position = 0;  // pixel along the ruler
-  int length = 0;    // kLongTick, kMiddleTick or kShortTick
+  int position = 0;   // pixel along the ruler
+  int length = 0;     // kLongTick, kMiddleTick or kShortTick
   std::string label;  // long ticks only
 
   friend bool operator==(const RulerTick&, const RulerTick&) = default;

@@ -8,7 +8,9 @@ namespace {
 // The scroll box's border: its client area starts one pixel in.
 constexpr int kScrollBoxBorder = 1;
 
-int AxisOffset(int total, int visible, int scroll) { return total < visible ? (visible - total) / 2 : -scroll; }
+int AxisOffset(int total, int visible, int scroll) {
+  return total < visible ? (visible - total) / 2 : -scroll;
+}
 
 int AxisScrollFor(int pixel, int total, int visible) {
   return std::clamp(pixel - visible / 2, 0, std::max(0, total - visible));
@@ -58,7 +60,8 @@ PixelPoint ScrollView::RulerOrigin(const ViewTransform& transform) const {
     return {axis(visibleWidth_, scroll_.x), axis(visibleHeight_, scroll_.y)};
   }
   const PixelPoint offset = PaintBoxOffset(transform);
-  return {offset.x + transform.ToPixelX(0) + kScrollBoxBorder, offset.y + transform.ToPixelY(0) + kScrollBoxBorder};
+  return {offset.x + transform.ToPixelX(0) + kScrollBoxBorder,
+          offset.y + transform.ToPixelY(0) + kScrollBoxBorder};
 }
 
 }  // namespace quillet

@@ -8,9 +8,9 @@
 namespace quillet {
 
 enum class OriginMode : uint8_t {
-  Centre = 0,           // the model origin at the canvas centre (the editor)
-  LowerLeft = 1,        // the origin at the canvas's lower-left corner
-  LowerLeftNoMargin = 2 // lower-left, no margin, truncation instead of rounding
+  Centre = 0,            // the model origin at the canvas centre (the editor)
+  LowerLeft = 1,         // the origin at the canvas's lower-left corner
+  LowerLeftNoMargin = 2  // lower-left, no margin, truncation instead of rounding
 };
 
 class ViewTransform {

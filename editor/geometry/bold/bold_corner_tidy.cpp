@@ -24,7 +24,8 @@ bool WithinBox(Vec2 p, const VecPoint& a, const VecPoint& b, const VecPoint& c, 
 }
 
 // The crossing of the line before..p and the line q..after.
-std::optional<VecPoint> Crossing(const VecPoint& before, const VecPoint& p, const VecPoint& q, const VecPoint& after) {
+std::optional<VecPoint> Crossing(const VecPoint& before, const VecPoint& p, const VecPoint& q,
+                                 const VecPoint& after) {
   const Vec2 a = ToVec(before), u = ToVec(p) - a;
   const Vec2 b = ToVec(q), w = ToVec(after) - b;
   const std::optional<double> t = CrossingParameter(a, u, b, w);
@@ -39,8 +40,10 @@ Line Tidied(const Line& stroke, int64_t reach) {
   out.reserve(stroke.size());
   std::size_t i = 0;
   while (i < stroke.size()) {
-    if (StraightInterior(stroke, i) && StraightInterior(stroke, i + 1) && Close(stroke[i], stroke[i + 1], reach)) {
-      if (const std::optional<VecPoint> crossing = Crossing(out.back(), stroke[i], stroke[i + 1], stroke[i + 2])) {
+    if (StraightInterior(stroke, i) && StraightInterior(stroke, i + 1) &&
+        Close(stroke[i], stroke[i + 1], reach)) {
+      if (const std::optional<VecPoint> crossing =
+              Crossing(out.back(), stroke[i], stroke[i + 1], stroke[i + 2])) {
         out.push_back(*crossing);
         i += 2;
         continue;

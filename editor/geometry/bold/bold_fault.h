@@ -45,7 +45,9 @@ using TErrCode = BoldFaultCode;
 using Fault = BoldFault;
 using StepFault = std::optional<Fault>;
 
-inline Fault FaultAt(TErrCode code, const VecPoint& point) { return {code, BoldFaultPosition{point.x, point.y}}; }
+inline Fault FaultAt(TErrCode code, const VecPoint& point) {
+  return {code, BoldFaultPosition{point.x, point.y}};
+}
 
 inline Fault FaultWithoutPosition(TErrCode code) { return {code, std::nullopt}; }
 

@@ -31,8 +31,8 @@ JunctionFinder::JunctionFinder(const StrokeList& strokes, const BoldSettings& se
       box = {std::min<int64_t>(box.minX, p.x), std::min<int64_t>(box.minY, p.y),
              std::max<int64_t>(box.maxX, p.x), std::max<int64_t>(box.maxY, p.y)};
     }
-    boxes_.push_back({box.minX - kTouchReach, box.minY - kTouchReach, box.maxX + kTouchReach,
-                      box.maxY + kTouchReach});
+    boxes_.push_back(
+        {box.minX - kTouchReach, box.minY - kTouchReach, box.maxX + kTouchReach, box.maxY + kTouchReach});
   }
 }
 

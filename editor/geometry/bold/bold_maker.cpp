@@ -63,7 +63,8 @@ StepFault MakeSpiral(PointBuffer& source, const BoldSettings& settings, const st
   ClearIsolatedCurvePoints(source);
   if (StepFault fault = bold::FindDuplicateSegment(source)) return fault;
   StrokeList spirals;
-  if (StepFault fault = bold::AppendSpirals(bold::ReadStrokes(source), figure, settings, kOutputPoints, spirals)) {
+  if (StepFault fault =
+          bold::AppendSpirals(bold::ReadStrokes(source), figure, settings, kOutputPoints, spirals)) {
     return fault;
   }
   return ThroughOutputBuffer(spirals, strokes);
@@ -94,10 +95,12 @@ BoldMaker::Result BoldMaker::make(const StrokeList& source, const ParamBold& bol
   // The optimisation modes start from the lower-left corner of the field.
   const int32_t corner = settings_.machine.minimum;
   Result result;
-  const StepFault fault = parallel ? MakeParallel(buffer, settings, VecPoint{corner, corner, 0}, result.strokes)
-                                   : MakeSpiral(buffer, settings, figure, result.strokes);
+  const StepFault fault = parallel
+                              ? MakeParallel(buffer, settings, VecPoint{corner, corner, 0}, result.strokes)
+                              : MakeSpiral(buffer, settings, figure, result.strokes);
   if (fault) return Failed(*fault);
-  if (!InsideArea(result.strokes, settings_.HalfEditSize())) return Failed(FaultWithoutPosition(TErrCode::OutOfArea));
+  if (!InsideArea(result.strokes, settings_.HalfEditSize()))
+    return Failed(FaultWithoutPosition(TErrCode::OutOfArea));
   return result;
 }
 

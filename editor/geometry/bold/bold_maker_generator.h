@@ -15,7 +15,8 @@ class BoldMakerGenerator final : public BoldGenerator {
   // generator.
   explicit BoldMakerGenerator(BoldFaultReporter* reporter) : reporter_(reporter) {}
 
-  std::optional<StrokeList> Generate(const StrokeList& source, const ParamBold& bold, const ModelSettings& settings,
+  std::optional<StrokeList> Generate(const StrokeList& source, const ParamBold& bold,
+                                     const ModelSettings& settings,
                                      const std::optional<ExactArc>& figure) override;
 
  private:

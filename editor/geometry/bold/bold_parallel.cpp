@@ -41,7 +41,8 @@ class StrokeRules {
       rules[i] = *mitre;
     }
     if (JoinedAtStart(stroke)) {
-      const std::optional<OffsetRule> mitre = MitreRule(ToVec(stroke[0]), directions_.back(), directions_.front());
+      const std::optional<OffsetRule> mitre =
+          MitreRule(ToVec(stroke[0]), directions_.back(), directions_.front());
       if (!mitre) return FaultAt(TErrCode::AcuteAngle, stroke[0]);
       rules.front() = rules.back() = *mitre;
     } else {
@@ -64,7 +65,8 @@ void AppendCopies(const Line& stroke, const std::vector<OffsetRule>& rules, cons
     const double offset = settings.Offset(k);
     Line copy;
     copy.reserve(stroke.size());
-    for (std::size_t i = 0; i < stroke.size(); ++i) copy.push_back(Rounded(rules[i].At(offset), stroke[i].attribute));
+    for (std::size_t i = 0; i < stroke.size(); ++i)
+      copy.push_back(Rounded(rules[i].At(offset), stroke[i].attribute));
     copies.push_back(std::move(copy));
   }
 }

@@ -24,8 +24,8 @@ struct BoldSettings {
   BoldMethod method = BoldMethod::Parallel;
   bool junctionAtProperty1 = false;  // flags bit 2
   BoldOptimisation optimisation = BoldOptimisation::None;
-  int32_t lineCount = 1;       // 1..20
-  int32_t interval = 200;      // µm, 10..2000
+  int32_t lineCount = 1;   // 1..20
+  int32_t interval = 200;  // µm, 10..2000
   bool spiralAdjust = false;
   int32_t spiralWidth = 600;   // µm, 10..4000
   int32_t spiralPeriod = 450;  // µm, 10..2000

@@ -85,7 +85,8 @@ bool WriteRuns(const Line& stroke, const BoldSettings& settings, SpiralWriter& w
   while (start < last) {
     std::size_t end = start + 1;
     while (end < last && stroke[end].attribute == kAttributeSpline) ++end;
-    if (!WriteRun(std::span<const VecPoint>(stroke).subspan(start, end - start + 1), settings, writer)) return false;
+    if (!WriteRun(std::span<const VecPoint>(stroke).subspan(start, end - start + 1), settings, writer))
+      return false;
     start = end;
   }
   return true;

@@ -4,9 +4,9 @@
 #include <optional>
 #include <utility>
 
+#include "editor/geometry/hatch/hatch_direction.h"
 #include "editor/geometry/raster/bmp_to_line.h"
 #include "editor/geometry/raster/flood_fill.h"
-#include "editor/geometry/hatch/hatch_direction.h"
 #include "editor/geometry/raster/raster.h"
 #include "editor/geometry/raster/raster_strokes.h"
 #include "editor/geometry/raster/raster_window.h"
@@ -56,7 +56,8 @@ HatchFillCode ScanFailure(ScanResult result) {
 
 // One polyline per segment in a new group, moved from window
 // coordinates to the model by the window's centre.
-HatchFillResult GroupOfSegments(StrokeList segments, const RasterWindow& window, const ModelSettings& settings) {
+HatchFillResult GroupOfSegments(StrokeList segments, const RasterWindow& window,
+                                const ModelSettings& settings) {
   auto group = std::make_unique<MdlGroup>(&settings);
   for (Line& segment : segments) {
     auto line = std::make_unique<MdlLines>(&settings);

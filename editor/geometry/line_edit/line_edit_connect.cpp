@@ -16,7 +16,8 @@ LineJoin JoinLines(const Model& a, const Model& b) {
   stroke.insert(stroke.end(), second->stroke().begin(), second->stroke().end());
   auto joined = std::make_unique<MdlLines>(first->settings());
   joined->restoreBold(first->boldParam());
-  if (joined->setStroke(std::move(stroke)) == ModelResult::BoldFailed) return {LineEditCode::BoldFailed, nullptr};
+  if (joined->setStroke(std::move(stroke)) == ModelResult::BoldFailed)
+    return {LineEditCode::BoldFailed, nullptr};
   return {LineEditCode::Done, std::move(joined)};
 }
 

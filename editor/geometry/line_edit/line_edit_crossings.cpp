@@ -9,7 +9,9 @@
 namespace quillet {
 namespace {
 
-bool Between(int32_t value, int32_t a, int32_t b) { return std::min(a, b) <= value && value <= std::max(a, b); }
+bool Between(int32_t value, int32_t a, int32_t b) {
+  return std::min(a, b) <= value && value <= std::max(a, b);
+}
 
 class CrossingSearch {
  public:
@@ -34,10 +36,12 @@ class CrossingSearch {
   // t = ((Ex − Nx)(Ay − Ny) − (Ax − Nx)(Ey − Ny)) / c, the crossing is
   // A·(1 − t) + B·t for 0 ≤ t ≤ 1.
   void test(const VecPoint& a, const VecPoint& b) {
-    const double ex = end_.x - static_cast<double>(neighbour_.x), ey = end_.y - static_cast<double>(neighbour_.y);
+    const double ex = end_.x - static_cast<double>(neighbour_.x),
+                 ey = end_.y - static_cast<double>(neighbour_.y);
     const double c = (static_cast<double>(b.x) - a.x) * ey - ex * (static_cast<double>(b.y) - a.y);
     if (c == 0) return;
-    const double t = (ex * (static_cast<double>(a.y) - neighbour_.y) - (static_cast<double>(a.x) - neighbour_.x) * ey) / c;
+    const double t =
+        (ex * (static_cast<double>(a.y) - neighbour_.y) - (static_cast<double>(a.x) - neighbour_.x) * ey) / c;
     if (t < 0 || t > 1) return;
     const VecPoint crossing{RoundHalfAwayFromZero(a.x * (1 - t) + b.x * t),
                             RoundHalfAwayFromZero(a.y * (1 - t) + b.y * t), 0};

@@ -49,7 +49,8 @@ LineSplit SplitLine(const Model& model, const VecPoint& click) {
   Line secondHalf(split, stroke.end());
   firstHalf.back().attribute = kAttributeStraight;
   secondHalf.front().attribute = kAttributeStraight;
-  LineSplit result{LineEditCode::Done, HalfOf(*line, std::move(firstHalf)), HalfOf(*line, std::move(secondHalf))};
+  LineSplit result{LineEditCode::Done, HalfOf(*line, std::move(firstHalf)),
+                   HalfOf(*line, std::move(secondHalf))};
   if (!result.first || !result.second) return {LineEditCode::BoldFailed, nullptr, nullptr};
   return result;
 }

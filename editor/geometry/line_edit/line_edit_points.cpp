@@ -34,7 +34,8 @@ bool SegmentPassesClick(const VecPoint& from, const VecPoint& to, const VecPoint
     highK = std::min(highK, std::ceil(std::max(a, b)));
   }
   for (double k = lowK; k <= highK; ++k) {
-    const VecPoint sample{TruncateTowardZero(from.x + dx * k / steps), TruncateTowardZero(from.y + dy * k / steps)};
+    const VecPoint sample{TruncateTowardZero(from.x + dx * k / steps),
+                          TruncateTowardZero(from.y + dy * k / steps)};
     if (WithinInclusive(sample, click, tolerance)) return true;
   }
   return false;
@@ -56,7 +57,8 @@ StrokeEdit AddPointOnLine(Model& model, const VecPoint& click, int32_t tolerance
   const std::optional<std::size_t> segment = SegmentUnderClick(line->stroke(), click, tolerance);
   if (!segment) return UnchangedStroke(*line, LineEditCode::NotOnLine);
   Line stroke = line->stroke();
-  const bool spline = stroke[*segment - 1].attribute == kAttributeSpline && stroke[*segment].attribute == kAttributeSpline;
+  const bool spline =
+      stroke[*segment - 1].attribute == kAttributeSpline && stroke[*segment].attribute == kAttributeSpline;
   InsertPoint(stroke, *segment, {click.x, click.y, spline ? kAttributeSpline : kAttributeStraight});
   return ApplyStroke(*line, std::move(stroke), LineEditCode::CannotAddPoint);
 }

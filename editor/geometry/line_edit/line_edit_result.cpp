@@ -19,6 +19,8 @@ StrokeEdit ApplyStroke(MdlLines& line, Line stroke, LineEditCode failure) {
   return edit;
 }
 
-StrokeEdit UnchangedStroke(const MdlLines& line, LineEditCode code) { return {code, line.stroke(), line.stroke()}; }
+StrokeEdit UnchangedStroke(const MdlLines& line, LineEditCode code) {
+  return {code, line.stroke(), line.stroke()};
+}
 
 }  // namespace quillet

@@ -82,7 +82,8 @@ void EndIndex::refresh(int32_t id) {
   node.lowestMember = kNone;
   const auto take = [&node](uint32_t members, int32_t lowest) {
     node.members += members;
-    if (lowest != kNone && (node.lowestMember == kNone || lowest < node.lowestMember)) node.lowestMember = lowest;
+    if (lowest != kNone && (node.lowestMember == kNone || lowest < node.lowestMember))
+      node.lowestMember = lowest;
   };
   if (node.left < 0) {
     for (uint32_t i = node.begin; i < node.end; ++i) {
@@ -171,7 +172,8 @@ void EndIndex::collectInside(int64_t minX, int64_t minY, int64_t maxX, int64_t m
   stack[size++] = 0;
   while (size > 0) {
     const Node& node = nodes_[static_cast<std::size_t>(stack[--size])];
-    if (node.members == 0 || node.maxX < minX || node.minX > maxX || node.maxY < minY || node.minY > maxY) continue;
+    if (node.members == 0 || node.maxX < minX || node.minX > maxX || node.maxY < minY || node.minY > maxY)
+      continue;
     if (node.left >= 0) {
       stack[size++] = node.left;
       stack[size++] = node.right;
@@ -180,7 +182,8 @@ void EndIndex::collectInside(int64_t minX, int64_t minY, int64_t maxX, int64_t m
     for (uint32_t i = node.begin; i < node.end; ++i) {
       const int32_t site = order_[i];
       const EndSite& at = sites_[static_cast<std::size_t>(site)];
-      if (member_[static_cast<std::size_t>(site)] && at.x >= minX && at.x <= maxX && at.y >= minY && at.y <= maxY) {
+      if (member_[static_cast<std::size_t>(site)] && at.x >= minX && at.x <= maxX && at.y >= minY &&
+          at.y <= maxY) {
         found.push_back(site);
       }
     }

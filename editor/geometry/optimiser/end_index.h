@@ -45,16 +45,17 @@ class EndIndex {
   int32_t nearest(int32_t x, int32_t y) const;
 
   // Every member inside the closed rectangle, in no particular order.
-  void collectInside(int64_t minX, int64_t minY, int64_t maxX, int64_t maxY, std::vector<int32_t>& found) const;
+  void collectInside(int64_t minX, int64_t minY, int64_t maxX, int64_t maxY,
+                     std::vector<int32_t>& found) const;
 
  private:
   struct Node {
     int32_t minX, minY, maxX, maxY;
-    uint32_t begin, end;     // range of order_ (leaves) or of the subtree
-    int32_t left, right;     // children; -1 on a leaf
+    uint32_t begin, end;  // range of order_ (leaves) or of the subtree
+    int32_t left, right;  // children; -1 on a leaf
     int32_t parent;
-    uint32_t members;        // members in the subtree
-    int32_t lowestMember;    // lowest member number in the subtree, kNone if none
+    uint32_t members;      // members in the subtree
+    int32_t lowestMember;  // lowest member number in the subtree, kNone if none
   };
   struct Best {
     SquaredDistance distance;

@@ -27,7 +27,8 @@ void AppendStroke(const Line& stroke, PointBuffer& buffer) {
   }
   for (std::size_t i = 0; i < stroke.size(); ++i) {
     const VecPoint& point = stroke[i];
-    buffer.points.push_back(MakeWorkPoint(point.x, point.y, PositionInStroke(i, stroke.size()), point.attribute));
+    buffer.points.push_back(
+        MakeWorkPoint(point.x, point.y, PositionInStroke(i, stroke.size()), point.attribute));
   }
 }
 
@@ -63,8 +64,7 @@ bool IsWellFormed(const PointBuffer& buffer) {
         if (!inStroke) return false;
         inStroke = false;
         break;
-      default:
-        return false;
+      default: return false;
     }
   }
   return !inStroke;

@@ -70,8 +70,9 @@ std::vector<EndSite> EndSites(const std::vector<WorkPoint>& points, const std::v
   return sites;
 }
 
-std::span<const WorkPoint> AppendFromEnd(const std::vector<WorkPoint>& points, const std::vector<StrokeSpan>& spans,
-                                         int32_t end, std::vector<WorkPoint>& out) {
+std::span<const WorkPoint> AppendFromEnd(const std::vector<WorkPoint>& points,
+                                         const std::vector<StrokeSpan>& spans, int32_t end,
+                                         std::vector<WorkPoint>& out) {
   const StrokeSpan& span = spans[static_cast<std::size_t>(StrokeOfEnd(end))];
   const std::size_t begin = out.size();
   if (!IsLastEnd(end)) {

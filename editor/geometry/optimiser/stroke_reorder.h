@@ -38,7 +38,8 @@ std::vector<EndSite> EndSites(const std::vector<WorkPoint>& points, const std::v
 // point, or reversed from its last point, where the old last point becomes
 // the first (position 4) and the old first the last (12). Every point keeps
 // its attribute. Returns the entries written.
-std::span<const WorkPoint> AppendFromEnd(const std::vector<WorkPoint>& points, const std::vector<StrokeSpan>& spans,
-                                         int32_t end, std::vector<WorkPoint>& out);
+std::span<const WorkPoint> AppendFromEnd(const std::vector<WorkPoint>& points,
+                                         const std::vector<StrokeSpan>& spans, int32_t end,
+                                         std::vector<WorkPoint>& out);
 
 }  // namespace quillet

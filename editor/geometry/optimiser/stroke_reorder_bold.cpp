@@ -10,7 +10,9 @@ namespace {
 
 bool Marked(const WorkPoint& end) { return end.attribute() != 0; }
 
-bool WithinRange(int32_t value, int32_t a, int32_t b) { return value >= std::min(a, b) && value <= std::max(a, b); }
+bool WithinRange(int32_t value, int32_t a, int32_t b) {
+  return value >= std::min(a, b) && value <= std::max(a, b);
+}
 
 bool WithinReach(int32_t a, int32_t b) { return std::llabs(int64_t{a} - b) < kTouchReach; }
 
@@ -20,8 +22,8 @@ bool SegmentTouches(const WorkPoint& a, const WorkPoint& b, const WorkPoint& t) 
   if (a.samePlace(t) || b.samePlace(t) || a.samePlace(b)) return false;
   const double vx = static_cast<double>(b.x) - a.x;
   const double vy = static_cast<double>(b.y) - a.y;
-  const double along = ((static_cast<double>(t.x) - a.x) * vx + (static_cast<double>(t.y) - a.y) * vy) /
-                       (vx * vx + vy * vy);
+  const double along =
+      ((static_cast<double>(t.x) - a.x) * vx + (static_cast<double>(t.y) - a.y) * vy) / (vx * vx + vy * vy);
   const int32_t footX = RoundHalfAwayFromZero(a.x + along * vx);
   const int32_t footY = RoundHalfAwayFromZero(a.y + along * vy);
   return WithinReach(footX, t.x) && WithinReach(footY, t.y) && WithinRange(footX, a.x, b.x) &&
@@ -77,7 +79,8 @@ void BoldEndChoice::groupByPlace() {
 
 void BoldEndChoice::fillIndexes(const std::vector<EndSite>& sites) {
   const std::size_t endCount = ends_.size();
-  std::vector<bool> eligibleEnds(endCount), curveUnsharedEnds(endCount), unsharedEnds(endCount), waitingEnds(endCount);
+  std::vector<bool> eligibleEnds(endCount), curveUnsharedEnds(endCount), unsharedEnds(endCount),
+      waitingEnds(endCount);
   for (std::size_t end = 0; end < endCount; ++end) {
     const int32_t e = static_cast<int32_t>(end);
     unsharedEnds[end] = unshared(e);
@@ -112,7 +115,9 @@ bool BoldEndChoice::needsTouch(int32_t end) const {
 
 // Touching needs a segment or an interior point in the output, so a touched
 // end implies that the output holds at least two points.
-bool BoldEndChoice::mayLeave(int32_t end) const { return !needsTouch(end) || touched_[static_cast<std::size_t>(end)]; }
+bool BoldEndChoice::mayLeave(int32_t end) const {
+  return !needsTouch(end) || touched_[static_cast<std::size_t>(end)];
+}
 
 // No other end still in the buffer lies at the same place (the stroke's own
 // other end included).

@@ -63,21 +63,21 @@ class BoldEndChoice {
   void touchByPoint(const WorkPoint& point);
   void touchBySegment(const WorkPoint& a, const WorkPoint& b);
 
-  std::vector<WorkPoint> ends_;           // the entry of each end
-  std::vector<bool> closedOpen_;          // per stroke: closed, ends not both marked
-  std::vector<bool> nextToCurve_;         // per end: its neighbour is a curve point
-  std::vector<bool> inBuffer_;            // per end: its stroke is not taken yet
-  std::vector<bool> touched_;             // per end: touches the output
-  std::vector<int32_t> placeOf_;          // per end: the place (equal coordinates) it lies at
-  std::vector<int32_t> endsAtPlace_;      // per place: ends still in the buffer there
-  std::vector<int32_t> placeStart_;       // per place: where its ends begin in placeEnds_
-  std::vector<int32_t> placeEnds_;        // ends grouped by place
+  std::vector<WorkPoint> ends_;       // the entry of each end
+  std::vector<bool> closedOpen_;      // per stroke: closed, ends not both marked
+  std::vector<bool> nextToCurve_;     // per end: its neighbour is a curve point
+  std::vector<bool> inBuffer_;        // per end: its stroke is not taken yet
+  std::vector<bool> touched_;         // per end: touches the output
+  std::vector<int32_t> placeOf_;      // per end: the place (equal coordinates) it lies at
+  std::vector<int32_t> endsAtPlace_;  // per place: ends still in the buffer there
+  std::vector<int32_t> placeStart_;   // per place: where its ends begin in placeEnds_
+  std::vector<int32_t> placeEnds_;    // ends grouped by place
   EndIndex eligible_;
   EndIndex nextToCurveUnshared_;
   EndIndex unshared_;
   EndIndex all_;
-  EndIndex waiting_;                      // marked ends not yet touching the output
-  std::vector<int32_t> found_;            // scratch for the touch queries
+  EndIndex waiting_;            // marked ends not yet touching the output
+  std::vector<int32_t> found_;  // scratch for the touch queries
 };
 
 }  // namespace quillet

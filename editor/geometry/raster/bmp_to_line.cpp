@@ -108,7 +108,8 @@ class HatchScanner {
 };
 
 int ProgressDots(int64_t linesDone, int64_t expectedLines) {
-  return static_cast<int>(std::min<int64_t>(kFillProgressDots, linesDone * kFillProgressDots / expectedLines));
+  return static_cast<int>(
+      std::min<int64_t>(kFillProgressDots, linesDone * kFillProgressDots / expectedLines));
 }
 
 }  // namespace

@@ -117,7 +117,8 @@ class SpanFill {
 }  // namespace
 
 std::optional<PixelBox> FloodFill(Raster& raster, int x, int y, uint8_t colour, std::size_t seedCapacity) {
-  if (!raster.contains(x, y) || raster.at(x, y) != kRasterPaper || colour == kRasterPaper) return std::nullopt;
+  if (!raster.contains(x, y) || raster.at(x, y) != kRasterPaper || colour == kRasterPaper)
+    return std::nullopt;
   return SpanFill(raster, colour, seedCapacity).run(x, y);
 }
 

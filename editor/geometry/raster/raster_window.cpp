@@ -14,7 +14,8 @@ constexpr double kWindowRoom = 1.125;  // the window's side over the box's diago
 
 PixelPosition RasterWindow::toPixel(double x, double y) const {
   const double scale = pixels / static_cast<double>(size);
-  return {(x - static_cast<double>(centreX)) * scale + half(), half() - (y - static_cast<double>(centreY)) * scale};
+  return {(x - static_cast<double>(centreX)) * scale + half(),
+          half() - (y - static_cast<double>(centreY)) * scale};
 }
 
 int32_t RasterWindow::windowX(int64_t column) const {
@@ -26,7 +27,8 @@ int32_t RasterWindow::windowY(int64_t row) const {
 }
 
 RasterWindow WindowAround(const ModelBox& box, int pixels) {
-  const double diagonal = std::hypot(static_cast<double>(box.maxX - box.minX), static_cast<double>(box.maxY - box.minY));
+  const double diagonal =
+      std::hypot(static_cast<double>(box.maxX - box.minX), static_cast<double>(box.maxY - box.minY));
   const double room = kWindowRoom * diagonal;
   const double onePixel = RoundHalfAwayFromZero(room / (pixels - 2));
   RasterWindow window;

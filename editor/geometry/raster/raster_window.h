@@ -20,8 +20,8 @@ struct ModelBox {
 struct RasterWindow {
   int64_t centreX = 0;  // µm
   int64_t centreY = 0;
-  int64_t size = 1;     // µm, the side of the window
-  int pixels = 1;       // N, the side of the raster
+  int64_t size = 1;  // µm, the side of the window
+  int pixels = 1;    // N, the side of the raster
 
   double pixelSize() const { return static_cast<double>(size) / pixels; }  // q, µm per pixel
   int half() const { return pixels / 2; }

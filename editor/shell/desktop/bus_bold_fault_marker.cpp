@@ -37,6 +37,8 @@ void BusBoldFaultMarker::ShowMarker(int32_t x, int32_t y, int32_t tag) {
   SendToMainWindow(kShowMarkerMessage, MarkerPayload(x, y, tag));
 }
 
-void BusBoldFaultMarker::HideMarker() { SendToMainWindow(kHideMarkerMessage, QByteArray(kMarkerPayloadBytes, '\0')); }
+void BusBoldFaultMarker::HideMarker() {
+  SendToMainWindow(kHideMarkerMessage, QByteArray(kMarkerPayloadBytes, '\0'));
+}
 
 }  // namespace quillet

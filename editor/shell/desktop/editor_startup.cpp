@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "editor/editing/logo_controller.h"
+#include "editor/settings/startup_check.h"
 #include "editor/shell/copy_data_payload.h"
 #include "editor/shell/density_scale.h"
 #include "editor/shell/desktop/editor_window.h"
@@ -17,7 +18,6 @@
 #include "editor/shell/desktop/qt_text.h"
 #include "editor/shell/desktop/screen_density.h"
 #include "editor/texts/resource_data.h"
-#include "editor/settings/startup_check.h"
 #include "editor/transfer/kelv_param.h"
 #include "platform/code_page.h"
 #include "platform/desktop/named_mutex.h"
@@ -77,7 +77,8 @@ enum class InstanceCheck { Alone, HandedOver };
 
 // Holds the instance name, or hands the command line to the running
 // instance's window. A running instance without a window lets this one run.
-InstanceCheck CheckSingleInstance(platform::desktop::NamedMutex& instance, const std::u16string& commandLine) {
+InstanceCheck CheckSingleInstance(platform::desktop::NamedMutex& instance,
+                                  const std::u16string& commandLine) {
   using namespace platform::desktop;
   const MutexStatus status = instance.Create(kInstanceMutex);
   if (status == MutexStatus::BusUnavailable) {
@@ -91,8 +92,9 @@ InstanceCheck CheckSingleInstance(platform::desktop::NamedMutex& instance, const
   instance.Release();
   if (FindWindow(kMainWindowClassName) != NameLookup::Owned) return InstanceCheck::Alone;
   const std::string payload = CopyDataTextPayload(commandLine);
-  const CopyDataResult sent = SendCopyData(kMainWindowClassName, kCopyDataCommandLine,
-                                           QByteArray(payload.data(), static_cast<qsizetype>(payload.size())));
+  const CopyDataResult sent =
+      SendCopyData(kMainWindowClassName, kCopyDataCommandLine,
+                   QByteArray(payload.data(), static_cast<qsizetype>(payload.size())));
   platform::LogFormat("command line handed to the running instance: result {}", sent.result);
   return InstanceCheck::HandedOver;
 }
@@ -101,7 +103,8 @@ void SaveSnapshotLater(TLogoForm& form, const std::string& path) {
   QTimer::singleShot(0, &form, [&form, path] {
     QApplication::processEvents();
     const bool saved = form.grab().save(QString::fromStdString(path), "PNG");
-    std::fprintf(saved ? stdout : stderr, "%s %s\n", saved ? "window rendered to" : "cannot write", path.c_str());
+    std::fprintf(saved ? stdout : stderr, "%s %s\n", saved ? "window rendered to" : "cannot write",
+                 path.c_str());
     QApplication::exit(saved ? 0 : kExitFailure);
   });
 }
@@ -150,7 +153,8 @@ int RunEditor(int& argc, char** argv) {
   std::vector<std::string> arguments(argv, argv + argc);
   const StartupOptions options = TakeStartupOptions(arguments);
   if (!DisplayReachable()) {
-    std::fprintf(stderr, "quillet: no display (set DISPLAY, or QT_QPA_PLATFORM=offscreen to run without one)\n");
+    std::fprintf(stderr,
+                 "quillet: no display (set DISPLAY, or QT_QPA_PLATFORM=offscreen to run without one)\n");
     return kExitFailure;
   }
   EditorApplication application(argc, argv);

@@ -80,7 +80,9 @@ void TKxOpenDlg::SetInitialFolder(const std::filesystem::path& folder) {
   for (CheckedFileDialog* dialog : {OpenDlg, SaveDlg}) dialog->setDirectory(PathToQString(folder));
 }
 
-QFileDialog* TKxOpenDlg::activeDialog() const { return openFlag_ ? static_cast<QFileDialog*>(OpenDlg) : SaveDlg; }
+QFileDialog* TKxOpenDlg::activeDialog() const {
+  return openFlag_ ? static_cast<QFileDialog*>(OpenDlg) : SaveDlg;
+}
 
 bool TKxOpenDlg::Execute(FileDialogMode mode) {
   mode_ = mode;
@@ -140,8 +142,10 @@ bool TKxOpenDlg::SaveDlgOnCanClose() {
 }
 
 void TKxOpenDlg::ShowEmptyPreview(bool selected) {
-  if (!side_->ChkPreview->isChecked()) side_->ShowPlaceholder(TextId::PreviewHidden);
-  else if (!selected) side_->ShowPlaceholder(TextId::PreviewNotSelected);
+  if (!side_->ChkPreview->isChecked())
+    side_->ShowPlaceholder(TextId::PreviewHidden);
+  else if (!selected)
+    side_->ShowPlaceholder(TextId::PreviewNotSelected);
 }
 
 void TKxOpenDlg::DialogOnSelectionChange(const QString& path) {
@@ -149,8 +153,10 @@ void TKxOpenDlg::DialogOnSelectionChange(const QString& path) {
   selectedPath_ = path;
   previewGroup_ = settings_ != nullptr ? std::make_unique<MdlGroup>(settings_) : nullptr;
   const std::filesystem::path file = QStringToPath(path);
-  if (mode_ == FileDialogMode::Font) PreviewFont(file);
-  else PreviewLogo(file);
+  if (mode_ == FileDialogMode::Font)
+    PreviewFont(file);
+  else
+    PreviewLogo(file);
 }
 
 void TKxOpenDlg::PreviewLogo(const std::filesystem::path& path) {
@@ -211,7 +217,8 @@ void TKxOpenDlg::DrawFontPage() {
   imageList_.clear();
   const int charCount = static_cast<int>(fontSet_.charCount());
   const int thumbnailSide = page_.cellSize + 2;
-  for (int index = page_.firstGlyph; index < page_.firstGlyph + page_.glyphsPerPage() && index < charCount; ++index) {
+  for (int index = page_.firstGlyph; index < page_.firstGlyph + page_.glyphsPerPage() && index < charCount;
+       ++index) {
     QPixmap thumbnail = EmptyPreview(thumbnailSide);
     if (const auto glyph = fontSet_.glyphAt(index)) {
       QPainter painter(&thumbnail);

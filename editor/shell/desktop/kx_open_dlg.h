@@ -15,8 +15,8 @@
 #include "editor/editing/viewer/basic_model_viewer.h"
 #include "editor/files/file_io.h"
 #include "editor/model/kx_font.h"
-#include "editor/shell/open_dialog_rules.h"
 #include "editor/settings/reg_info.h"
+#include "editor/shell/open_dialog_rules.h"
 #include "platform/critical_section.h"
 
 class QFileDialog;

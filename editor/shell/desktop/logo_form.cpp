@@ -353,8 +353,9 @@ void TLogoForm::BuildPanes() {
   setCentralWidget(client);
 
   for (PaintBox* ruler : {ImageScaleX, ImageScaleY}) {
-    connect(ruler, &PaintBox::painting, ruler,
-            [ruler](QPainter& painter) { painter.fillRect(ruler->rect(), ruler->palette().color(QPalette::Button)); });
+    connect(ruler, &PaintBox::painting, ruler, [ruler](QPainter& painter) {
+      painter.fillRect(ruler->rect(), ruler->palette().color(QPalette::Button));
+    });
   }
   connect(ImageMain, &PaintBox::painting, this, &TLogoForm::PaintBoxOnPaint);
   connect(ImageMain, &PaintBox::mousePressed, this, &TLogoForm::ImageOnMouseDown);
@@ -375,7 +376,8 @@ void TLogoForm::BuildPanes() {
 
 void TLogoForm::ScaleToolBars(int density) {
   const int icon = ScaleToDensity(kToolIconSide, density);
-  for (QToolBar* bar : {BarAddItem, BarLayout, BarKxType, BarPointEdit, BarStdio}) bar->setIconSize(QSize(icon, icon));
+  for (QToolBar* bar : {BarAddItem, BarLayout, BarKxType, BarPointEdit, BarStdio})
+    bar->setIconSize(QSize(icon, icon));
   KxSelectPane->setFixedSize(ScaleToDensity(kKxSelectPaneWidth, density),
                              ScaleToDensity(kKxSelectPaneHeight, density));
 }
@@ -386,9 +388,10 @@ QAction* TLogoForm::ZoomItem(int zoom) const {
 }
 
 QAction* TLogoForm::ToolButton(uint8_t mode) const {
-  const std::array<QAction*, 15> buttons{BtnArrow,     BtnAddLine,  BtnAddCurve,    BtnAddRect,  BtnAddCircle,
-                                         BtnAddArc,    BtnAddKxFont, BtnAddTT,      BtnAddFill,  BtnChangeStart,
-                                         BtnDelPoint,  BtnAddPoint, BtnCutLine,     BtnConnectLine, BtnTrimLine};
+  const std::array<QAction*, 15> buttons{BtnArrow,     BtnAddLine,     BtnAddCurve,  BtnAddRect,
+                                         BtnAddCircle, BtnAddArc,      BtnAddKxFont, BtnAddTT,
+                                         BtnAddFill,   BtnChangeStart, BtnDelPoint,  BtnAddPoint,
+                                         BtnCutLine,   BtnConnectLine, BtnTrimLine};
   return mode < buttons.size() ? buttons[mode] : nullptr;
 }
 

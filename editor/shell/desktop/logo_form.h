@@ -66,7 +66,8 @@ class TLogoForm : public QMainWindow {
 
   // --- menus ---
   QMenu *File, *Edit, *View, *ViewBairitu, *Layout, *Help;
-  QAction *FileNew, *FileOpen, *FileUpdate, *FileUpLoad, *FileDownLoad, *FileSave, *FileSaveAs, *Option, *FileExit;
+  QAction *FileNew, *FileOpen, *FileUpdate, *FileUpLoad, *FileDownLoad, *FileSave, *FileSaveAs, *Option,
+      *FileExit;
   QAction *EditUndo, *EditRedo, *EditCut, *EditCopy, *EditPaste, *EditDel;
   QAction *ViewCenter, *ViewGridShow, *ViewGridSnap, *ViewSetting;
   QAction *LayoutVCenter, *LayoutHCenter, *LayoutCenter, *LayoutMove, *LayoutRotateCW, *LayoutRotateCCW,
@@ -93,8 +94,8 @@ class TLogoForm : public QMainWindow {
   QWidget* KxSelectPane;
   QLabel* KxSelectLbl;
   QComboBox* KxSelectCombo;
-  QAction *BtnArrow, *BtnAddLine, *BtnAddCurve, *BtnAddRect, *BtnAddCircle, *BtnAddArc, *BtnAddKxFont, *BtnAddTT,
-      *BtnAddFill, *BtnAddFile, *BtnOptim;
+  QAction *BtnArrow, *BtnAddLine, *BtnAddCurve, *BtnAddRect, *BtnAddCircle, *BtnAddArc, *BtnAddKxFont,
+      *BtnAddTT, *BtnAddFill, *BtnAddFile, *BtnOptim;
   QAction *BtnTrimLine, *BtnCutLine, *BtnConnectLine, *BtnChangeStart, *BtnAddPoint, *BtnDelPoint;
 
   // --- panes ---

@@ -155,8 +155,10 @@ void TLogoForm::showEvent(QShowEvent* event) {
 bool TLogoForm::OnCloseQuery() { return director_ == nullptr || director_->CloseQuery(); }
 
 void TLogoForm::closeEvent(QCloseEvent* event) {
-  if (OnCloseQuery()) event->accept();
-  else event->ignore();
+  if (OnCloseQuery())
+    event->accept();
+  else
+    event->ignore();
 }
 
 void TLogoForm::dragEnterEvent(QDragEnterEvent* event) {
@@ -186,18 +188,17 @@ int64_t TLogoForm::OnCopyData(uint64_t dwData, const std::string& payload) {
     case kCopyDataCommandLine: {
       if (!AcceptActivation()) return 0;
       const std::u16string text = CopyDataText(payload);
-      if (dwData == kCopyDataParameterText) director_->TakeParameterText(text);
-      else director_->TakeHandedOverCommandLine(text);
+      if (dwData == kCopyDataParameterText)
+        director_->TakeParameterText(text);
+      else
+        director_->TakeHandedOverCommandLine(text);
       return 1;
     }
     case kCopyDataShowFaultMarker:
       if (const auto marker = FaultMarkerOf(payload)) director_->ShowFaultMarker(marker->x, marker->y);
       return 0;
-    case kCopyDataHideFaultMarker:
-      director_->HideFaultMarker();
-      return 0;
-    default:
-      return 0;
+    case kCopyDataHideFaultMarker: director_->HideFaultMarker(); return 0;
+    default: return 0;
   }
 }
 

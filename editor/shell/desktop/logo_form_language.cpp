@@ -19,10 +19,11 @@ void Caption(QMenu* menu, TextId text) { menu->setTitle(CatalogueText(text)); }
 void Hint(QAction* button, TextId text) { button->setToolTip(CatalogueText(text)); }
 
 constexpr std::array<TextId, kZoomLadder.size()> kZoomCaptions{
-    TextId::MenuZoom10,   TextId::MenuZoom25,   TextId::MenuZoom50,    TextId::MenuZoom75,    TextId::MenuZoom100,
-    TextId::MenuZoom200,  TextId::MenuZoom300,  TextId::MenuZoom400,   TextId::MenuZoom500,   TextId::MenuZoom600,
-    TextId::MenuZoom700,  TextId::MenuZoom800,  TextId::MenuZoom900,   TextId::MenuZoom1000,  TextId::MenuZoom2000,
-    TextId::MenuZoom3000, TextId::MenuZoom4000, TextId::MenuZoom5000,  TextId::MenuZoom7500,  TextId::MenuZoom10000,
+    TextId::MenuZoom10,    TextId::MenuZoom25,   TextId::MenuZoom50,   TextId::MenuZoom75,
+    TextId::MenuZoom100,   TextId::MenuZoom200,  TextId::MenuZoom300,  TextId::MenuZoom400,
+    TextId::MenuZoom500,   TextId::MenuZoom600,  TextId::MenuZoom700,  TextId::MenuZoom800,
+    TextId::MenuZoom900,   TextId::MenuZoom1000, TextId::MenuZoom2000, TextId::MenuZoom3000,
+    TextId::MenuZoom4000,  TextId::MenuZoom5000, TextId::MenuZoom7500, TextId::MenuZoom10000,
     TextId::MenuZoom20000, TextId::MenuZoom30000};
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "editor/shell/desktop/logo_gui_director.h"
 
+#include <fmt/format.h>
 #include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -8,7 +9,6 @@
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QUrl>
-#include <fmt/format.h>
 
 #include "editor/editing/logo_controller.h"
 #include "editor/shell/desktop/kx_open_dlg.h"
@@ -56,8 +56,8 @@ void BindDocumentFonts(LogoController& controller, Model& group) {
 LogoGuiDirector::LogoGuiDirector(LogoController& controller, TLogoForm& form)
     : GuiDirector(controller),
       form_(form),
-      viewer_(std::make_unique<ModelViewer>(*form.ImageMain, *form.ScrollBox1, *form.ImageScaleX, *form.ImageScaleY,
-                                            ScreenDensity())),
+      viewer_(std::make_unique<ModelViewer>(*form.ImageMain, *form.ScrollBox1, *form.ImageScaleX,
+                                            *form.ImageScaleY, ScreenDensity())),
       waitForm_(std::make_unique<TMsgWaitForm>(&form)) {
   form_.ScrollBox1->setBackgroundRole(QPalette::Button);
   viewer_->SetRedrawRequest([this] { logoController().Redraw(); });
@@ -84,7 +84,9 @@ void LogoGuiDirector::PasteFromFileTool() {
   form_.BtnAddFile->setChecked(false);
 }
 
-void LogoGuiDirector::ChangeModel(const std::u16string& modelName) { logoController().ChangeModel(modelName); }
+void LogoGuiDirector::ChangeModel(const std::u16string& modelName) {
+  logoController().ChangeModel(modelName);
+}
 
 void LogoGuiDirector::ShowAbout() { ShowMessage(Text(TextId::AboutText), MessageKind::Information); }
 
@@ -95,7 +97,8 @@ void LogoGuiDirector::PaintDrawing(QPainter& painter) { viewer_->Paint(painter);
 // --- requests from other programs and the desktop ---
 
 std::filesystem::path LogoGuiDirector::ResolvedFile(const TKelvParam& parameters) {
-  if (parameters.fileInSetupFolder()) return logoController().environment().SetupRelativePath(parameters.file());
+  if (parameters.fileInSetupFolder())
+    return logoController().environment().SetupRelativePath(parameters.file());
   return std::filesystem::path(platform::Utf16ToUtf8(parameters.file()));
 }
 
@@ -104,7 +107,8 @@ void LogoGuiDirector::EnterLinkedMode(const TKelvParam& parameters) {
   owner.EnterMode(true, parameters.model());
   const std::filesystem::path file = ResolvedFile(parameters);
   owner.LoadLinkedFile(file);
-  platform::LogFormat("linked mode: model {}, file {}", platform::Utf16ToUtf8(parameters.model()), file.string());
+  platform::LogFormat("linked mode: model {}, file {}", platform::Utf16ToUtf8(parameters.model()),
+                      file.string());
 }
 
 void LogoGuiDirector::TakeParameterText(std::u16string_view text) {
@@ -173,8 +177,10 @@ void LogoGuiDirector::StartWithCommandLine(std::u16string_view commandLine) {
 // --- view and tools ---
 
 void LogoGuiDirector::SetZoom(int zoom) {
-  if (zoom == kZoomStepIn) zoom = SteppedZoom(zoom_, ZoomStep::In);
-  else if (zoom == kZoomStepOut) zoom = SteppedZoom(zoom_, ZoomStep::Out);
+  if (zoom == kZoomStepIn)
+    zoom = SteppedZoom(zoom_, ZoomStep::In);
+  else if (zoom == kZoomStepOut)
+    zoom = SteppedZoom(zoom_, ZoomStep::Out);
   zoom_ = zoom;
   EnableZoomIn(zoom != kZoomMaximum);
   EnableZoomOut(zoom != kZoomMinimum);
@@ -206,14 +212,17 @@ bool LogoGuiDirector::HandleShortCut(int key, InputModifiers modifiers) {
   return GuiDirector::HandleShortCut(key, modifiers);
 }
 
-void LogoGuiDirector::SetHoverCursor(HoverCursor cursor) { form_.ScrollBox1->setCursor(CursorShapeOf(cursor)); }
+void LogoGuiDirector::SetHoverCursor(HoverCursor cursor) {
+  form_.ScrollBox1->setCursor(CursorShapeOf(cursor));
+}
 
 void LogoGuiDirector::ApplyLanguage() {
   form_.ApplyFormLanguage();
   waitForm_->ApplyFormLanguage();
 }
 
-void LogoGuiDirector::ShowMachineModels(const std::vector<std::u16string>& names, const std::u16string& current) {
+void LogoGuiDirector::ShowMachineModels(const std::vector<std::u16string>& names,
+                                        const std::u16string& current) {
   QComboBox& combo = *form_.KxSelectCombo;
   const QSignalBlocker detached(combo);
   combo.clear();
@@ -226,7 +235,9 @@ void LogoGuiDirector::ShowMachineModels(const std::vector<std::u16string>& names
 void LogoGuiDirector::ShowGroupInfo(MdlGroup&, const std::vector<Model*>&) {}
 void LogoGuiDirector::ShowObjectInfo(Model&, int) {}
 
-void LogoGuiDirector::ShowStatusText(std::u16string_view text) { form_.StatusPanel0->setText(ToQString(text)); }
+void LogoGuiDirector::ShowStatusText(std::u16string_view text) {
+  form_.StatusPanel0->setText(ToQString(text));
+}
 
 void LogoGuiDirector::ShowCursorPosition(int32_t x, int32_t y) {
   form_.StatusPanel1->setText(QString::fromStdString(fmt::format("({:.3f},{:.3f})", x / 1000.0, y / 1000.0)));
@@ -234,7 +245,9 @@ void LogoGuiDirector::ShowCursorPosition(int32_t x, int32_t y) {
 
 // --- questions and dialogs ---
 
-int LogoGuiDirector::ShowMessage(std::u16string_view text, MessageKind kind) { return RunMessageDialog(text, kind); }
+int LogoGuiDirector::ShowMessage(std::u16string_view text, MessageKind kind) {
+  return RunMessageDialog(text, kind);
+}
 
 std::optional<std::filesystem::path> LogoGuiDirector::AskOpenFile(FileDialogMode mode,
                                                                   const std::filesystem::path& folder) {
@@ -262,7 +275,9 @@ std::optional<SaveDialogChoice> LogoGuiDirector::AskSaveFile(const std::filesyst
 // Until the optimisation and hatching dialogs exist, both commands run on
 // the settings they were given, as if the dialog had been confirmed
 // unchanged.
-std::optional<OptimizeOptions> LogoGuiDirector::AskOptimiseOptions(const OptimizeOptions& options) { return options; }
+std::optional<OptimizeOptions> LogoGuiDirector::AskOptimiseOptions(const OptimizeOptions& options) {
+  return options;
+}
 bool LogoGuiDirector::AskFillParameters(AreaHatchParameters&) { return true; }
 
 void LogoGuiDirector::ReleasePasteFromFileButton() { form_.BtnAddFile->setChecked(false); }
@@ -303,8 +318,10 @@ void LogoGuiDirector::SetBusy(bool busy) {
 // --- the window's own operations ---
 
 void LogoGuiDirector::SetPointAttributeCaptions(bool endPoint) {
-  form_.PopPointAttr0->setText(CatalogueText(endPoint ? TextId::PointTypeProperty0 : TextId::PointTypeStraight));
-  form_.PopPointAttr1->setText(CatalogueText(endPoint ? TextId::PointTypeProperty1 : TextId::PointTypeSpline));
+  form_.PopPointAttr0->setText(
+      CatalogueText(endPoint ? TextId::PointTypeProperty0 : TextId::PointTypeStraight));
+  form_.PopPointAttr1->setText(
+      CatalogueText(endPoint ? TextId::PointTypeProperty1 : TextId::PointTypeSpline));
 }
 
 bool LogoGuiDirector::IsEditPaneFocused() const { return form_.ImageEditPane->hasFocus(); }
@@ -322,7 +339,9 @@ void LogoGuiDirector::EnableMainForm(bool enabled) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
-void LogoGuiDirector::PopUp(QMenu& menu, int x, int y) { menu.popup(form_.ImageMain->mapToGlobal(QPoint(x, y))); }
+void LogoGuiDirector::PopUp(QMenu& menu, int x, int y) {
+  menu.popup(form_.ImageMain->mapToGlobal(QPoint(x, y)));
+}
 void LogoGuiDirector::PopUpObjectMenu(int x, int y) { PopUp(*form_.PopObj, x, y); }
 void LogoGuiDirector::PopUpPointMenu(int x, int y) { PopUp(*form_.PopPoint, x, y); }
 void LogoGuiDirector::PopUpEmptyMenu(int x, int y) { PopUp(*form_.PopNon, x, y); }

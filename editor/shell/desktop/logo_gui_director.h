@@ -114,7 +114,8 @@ class LogoGuiDirector : public GuiDirector {
 
   // --- questions and dialogs ---
   int ShowMessage(std::u16string_view text, MessageKind kind) override;
-  std::optional<std::filesystem::path> AskOpenFile(FileDialogMode mode, const std::filesystem::path& folder) override;
+  std::optional<std::filesystem::path> AskOpenFile(FileDialogMode mode,
+                                                   const std::filesystem::path& folder) override;
   std::optional<SaveDialogChoice> AskSaveFile(const std::filesystem::path& folder) override;
   std::optional<OptimizeOptions> AskOptimiseOptions(const OptimizeOptions& options) override;
   bool AskFillParameters(AreaHatchParameters& parameters) override;

@@ -20,8 +20,12 @@ void SetEnabled(std::initializer_list<QAction*> controls, bool enabled) {
 
 void LogoGuiDirector::EnableUndo(bool on) { SetEnabled({form_.EditUndo, form_.BtnUndo}, on); }
 void LogoGuiDirector::EnableRedo(bool on) { SetEnabled({form_.EditRedo, form_.BtnRedo}, on); }
-void LogoGuiDirector::EnableCut(bool on) { SetEnabled({form_.EditCut, form_.PopObjCut, form_.BtnEditCut}, on); }
-void LogoGuiDirector::EnableCopy(bool on) { SetEnabled({form_.EditCopy, form_.PopObjCopy, form_.BtnEditCopy}, on); }
+void LogoGuiDirector::EnableCut(bool on) {
+  SetEnabled({form_.EditCut, form_.PopObjCut, form_.BtnEditCut}, on);
+}
+void LogoGuiDirector::EnableCopy(bool on) {
+  SetEnabled({form_.EditCopy, form_.PopObjCopy, form_.BtnEditCopy}, on);
+}
 void LogoGuiDirector::EnablePaste(bool on) {
   SetEnabled({form_.EditPaste, form_.PopObjPaste, form_.PopNonPaste, form_.BtnEditPaste}, on);
 }
@@ -55,9 +59,9 @@ void LogoGuiDirector::EnableLayout(bool on) {
 }
 
 void LogoGuiDirector::EnableCentring(bool on) {
-  SetEnabled({form_.LayoutVCenter, form_.LayoutHCenter, form_.LayoutCenter, form_.LayoutMove, form_.PopLayoutVCenter,
-              form_.PopLayoutHCenter, form_.PopLayoutCenter, form_.PopLayoutMove, form_.BtnLayoutCV, form_.BtnLayoutCH,
-              form_.BtnLayoutC},
+  SetEnabled({form_.LayoutVCenter, form_.LayoutHCenter, form_.LayoutCenter, form_.LayoutMove,
+              form_.PopLayoutVCenter, form_.PopLayoutHCenter, form_.PopLayoutCenter, form_.PopLayoutMove,
+              form_.BtnLayoutCV, form_.BtnLayoutCH, form_.BtnLayoutC},
              on);
 }
 
@@ -72,7 +76,9 @@ void LogoGuiDirector::EnableMirror(bool on) {
 }
 
 void LogoGuiDirector::EnableScaling(bool on) { SetEnabled({form_.LayoutScale, form_.PopLayoutScale}, on); }
-void LogoGuiDirector::EnableSwapStartEnd(bool on) { SetEnabled({form_.PopObjChgStEnd, form_.BtnChangeStart}, on); }
+void LogoGuiDirector::EnableSwapStartEnd(bool on) {
+  SetEnabled({form_.PopObjChgStEnd, form_.BtnChangeStart}, on);
+}
 void LogoGuiDirector::EnableDeletePointTool(bool on) { form_.BtnDelPoint->setEnabled(on); }
 void LogoGuiDirector::EnableAddPointTool(bool on) { form_.BtnAddPoint->setEnabled(on); }
 void LogoGuiDirector::EnableCutLineTool(bool on) { form_.BtnCutLine->setEnabled(on); }

@@ -34,7 +34,8 @@ std::optional<RgbImage> LoadPicture(const std::filesystem::path& path) {
 
 }  // namespace
 
-ModelViewer::ModelViewer(PaintBox& paintBox, QScrollArea& scrollBox, PaintBox& rulerX, PaintBox& rulerY, int density)
+ModelViewer::ModelViewer(PaintBox& paintBox, QScrollArea& scrollBox, PaintBox& rulerX, PaintBox& rulerY,
+                         int density)
     : paintBox_(paintBox),
       scrollBox_(scrollBox),
       rulerX_(rulerX),
@@ -47,12 +48,10 @@ ModelViewer::ModelViewer(PaintBox& paintBox, QScrollArea& scrollBox, PaintBox& r
   QObject* context = connections_.get();
   for (QScrollBar* bar : {scrollBox_.horizontalScrollBar(), scrollBox_.verticalScrollBar()})
     QObject::connect(bar, &QScrollBar::valueChanged, context, [this] { ScrollBoxChanged(); });
-  QObject::connect(&rulerX_, &PaintBox::painting, context, [this](QPainter& painter) {
-    PaintRuler(rulerX_, painter, false);
-  });
-  QObject::connect(&rulerY_, &PaintBox::painting, context, [this](QPainter& painter) {
-    PaintRuler(rulerY_, painter, true);
-  });
+  QObject::connect(&rulerX_, &PaintBox::painting, context,
+                   [this](QPainter& painter) { PaintRuler(rulerX_, painter, false); });
+  QObject::connect(&rulerY_, &PaintBox::painting, context,
+                   [this](QPainter& painter) { PaintRuler(rulerY_, painter, true); });
   ResizePaintBox();
 }
 
@@ -63,7 +62,8 @@ ModelViewer::~ModelViewer() { EndFrame(); }
 void ModelViewer::ReadScrollBox() {
   const QSize visible = scrollBox_.viewport()->size();
   scroll_.SetVisibleSize(visible.width(), visible.height());
-  scroll_.SetScrollPosition(scrollBox_.horizontalScrollBar()->value(), scrollBox_.verticalScrollBar()->value());
+  scroll_.SetScrollPosition(scrollBox_.horizontalScrollBar()->value(),
+                            scrollBox_.verticalScrollBar()->value());
 }
 
 void ModelViewer::StartFrame() {
@@ -177,8 +177,8 @@ bool ModelViewer::SetBackground(const BackgroundSettings& background) {
     return false;
   }
   SetBackgroundPicture(&*picture);
-  SetBackgroundLook({background.contrast, background.brightness, background.position,
-                     static_cast<double>(background.dpi)});
+  SetBackgroundLook(
+      {background.contrast, background.brightness, background.position, static_cast<double>(background.dpi)});
   FrameOutdated();
   return true;
 }

@@ -124,7 +124,8 @@ void TMsgDlg::LayOut(MessageKind kind) {
   measures.frameWidth = frameGeometry().width() - geometry().width();
   const MessageBoxLayout layout = LayOutMessageBox(measures);
   setFixedSize(layout.clientWidth, layout.clientHeight);
-  for (QWidget* panel : {OneBtnPanel, TwoBtnPanel, ThreeBtnPanel}) panel->move(layout.panelLeft, layout.panelTop);
+  for (QWidget* panel : {OneBtnPanel, TwoBtnPanel, ThreeBtnPanel})
+    panel->move(layout.panelLeft, layout.panelTop);
 }
 
 void TMsgDlg::showEvent(QShowEvent* event) {

@@ -27,7 +27,8 @@ void EditPane::focusOutEvent(QFocusEvent* event) {
   QFrame::focusOutEvent(event);
   if (!isEnabled()) return;
   const Qt::FocusReason reason = event->reason();
-  if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason)
+  if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+      reason == Qt::MenuBarFocusReason)
     return;
   emit focusLost();
 }

@@ -15,10 +15,13 @@ inline QString ToQString(std::u16string_view text) {
 }
 
 inline std::u16string ToU16(const QString& text) {
-  return std::u16string(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size()));
+  return std::u16string(reinterpret_cast<const char16_t*>(text.utf16()),
+                        static_cast<std::size_t>(text.size()));
 }
 
-inline QString PathToQString(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+inline QString PathToQString(const std::filesystem::path& path) {
+  return QString::fromStdString(path.string());
+}
 
 inline std::filesystem::path QStringToPath(const QString& text) {
   return std::filesystem::path(text.toStdString());

@@ -33,8 +33,10 @@ void Disk(QPainter& p) {
 
 void Arrow(QPainter& p, bool up) {
   p.setBrush(QColor(60, 150, 60));
-  if (up) p.drawPolygon(QPolygon({{16, 4}, {26, 16}, {20, 16}, {20, 28}, {12, 28}, {12, 16}, {6, 16}}));
-  else p.drawPolygon(QPolygon({{16, 28}, {26, 16}, {20, 16}, {20, 4}, {12, 4}, {12, 16}, {6, 16}}));
+  if (up)
+    p.drawPolygon(QPolygon({{16, 4}, {26, 16}, {20, 16}, {20, 28}, {12, 28}, {12, 16}, {6, 16}}));
+  else
+    p.drawPolygon(QPolygon({{16, 28}, {26, 16}, {20, 16}, {20, 4}, {12, 4}, {12, 16}, {6, 16}}));
 }
 
 void Letters(QPainter& p, const QString& text) {
@@ -127,7 +129,10 @@ const std::map<std::string, Drawing, std::less<>>& Drawings() {
          p.setBrush(Qt::white);
          p.drawPolygon(QPolygon({{8, 3}, {8, 26}, {13, 21}, {17, 29}, {21, 27}, {17, 19}, {24, 19}}));
        }},
-      {"BtnAddLine", [](QPainter& p) { Strokes(p, {{4, 26}, {12, 8}, {20, 22}, {28, 6}}); }},
+      {"BtnAddLine",
+       [](QPainter& p) {
+         Strokes(p, {{4, 26}, {12, 8}, {20, 22}, {28, 6}});
+       }},
       {"BtnAddCurve",
        [](QPainter& p) {
          QPainterPath path;

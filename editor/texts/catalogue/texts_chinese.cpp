@@ -346,7 +346,8 @@ constexpr CatalogueEntry kEntries[] = {
     AsEnglish(UndoActionHint),
 };
 
-constexpr LanguageCatalogue kChinese{134, "Tahoma", "Courier New", MakeSlotTexts(kEntries, Stand::EnglishMayStandIn)};
+constexpr LanguageCatalogue kChinese{134, "Tahoma", "Courier New",
+                                     MakeSlotTexts(kEntries, Stand::EnglishMayStandIn)};
 
 }  // namespace
 

@@ -143,7 +143,8 @@ constexpr CatalogueEntry kEntries[] = {
     {BoldOutOfArea, u"Das Objekt liegt außerhalb des Bereichs."},
     {BoldAcuteAngle, u"Fettlinie nicht möglich: Der Winkel ist zu spitz."},
     {GroupBoldChangesAllObjects, u"Alle Objekte der Gruppe werden geändert.\nMöchten Sie fortfahren?"},
-    {GroupCannotBeBold, u"Fettlinien können nicht erzeugt werden. Einige Objekte unterstützen keine Fettlinien."},
+    {GroupCannotBeBold,
+     u"Fettlinien können nicht erzeugt werden. Einige Objekte unterstützen keine Fettlinien."},
     {HatchGroupName, u"Schraffur"},
     {FillProgressCaption, u"Schraffur wird erstellt..."},
     {FillSearchingClosedArea, u"Geschlossene Fläche wird gesucht"},
@@ -207,7 +208,8 @@ constexpr CatalogueEntry kEntries[] = {
     {FailureParameterOutOfRange, u"Der eingegebene Wert liegt außerhalb des zulässigen Bereichs."},
     {FailureMovedOutOfArea, u"Das Objekt liegt außerhalb des Bereichs."},
     {FailureRotatedOutOfArea, u"Nach dem Drehen liegt das Objekt außerhalb des Bereichs."},
-    {FailureContainsEmptyObject, u"Das Objekt kann nicht geändert werden, \nda es ein leeres Objekt enthält."},
+    {FailureContainsEmptyObject,
+     u"Das Objekt kann nicht geändert werden, \nda es ein leeres Objekt enthält."},
     {FailureCannotScale, u"Das Objekt kann nicht skaliert werden."},
     {FailureLineNeedsTwoPoints, u"Für eine Linie sind mindestens zwei Punkte nötig."},
     {FailurePointOutOfArea, u"Der Punkt liegt außerhalb des Bereichs."},
@@ -346,7 +348,8 @@ constexpr CatalogueEntry kEntries[] = {
     AsEnglish(UndoActionHint),
 };
 
-constexpr LanguageCatalogue kGerman{0, "Tahoma", "Courier New", MakeSlotTexts(kEntries, Stand::EnglishMayStandIn)};
+constexpr LanguageCatalogue kGerman{0, "Tahoma", "Courier New",
+                                    MakeSlotTexts(kEntries, Stand::EnglishMayStandIn)};
 
 }  // namespace
 

@@ -165,10 +165,12 @@ constexpr CatalogueEntry kEntries[] = {
     {StatusArcClickCenter, u"円弧の追加：円弧の中心点をクリックしてください。"},
     {StatusArcClickStart, u"円弧の追加：円弧の始点をクリックしてください。"},
     {StatusArcClickEnd, u"円弧の追加：円弧の終点をクリックしてください。"},
-    {StatusTextClickPosition, u"文字の追加：文字の追加位置を指定後、プロパティ画面に文字を入力してください。"},
+    {StatusTextClickPosition,
+     u"文字の追加：文字の追加位置を指定後、プロパティ画面に文字を入力してください。"},
     {StatusHatchClickEnclosedArea, u"閉領域のハッチング：閉領域をクリックしてください。"},
     {StatusDeletePointClickPoint, u"削除したい構成点をクリックしてください。(Shiftキーで連続削除できます。)"},
-    {StatusAddPointClickLine, u"構成点を追加したいライン上をクリックしてください。(Shiftキーで連続追加できます。)"},
+    {StatusAddPointClickLine,
+     u"構成点を追加したいライン上をクリックしてください。(Shiftキーで連続追加できます。)"},
     {StatusCutLineClickPoint, u"ラインを分割したい位置の構成点をクリックしてください。"},
     {StatusConnectClickLine, u"接続先のラインをクリックしてください。"},
     {ToolPointNotSelected, u"構成点が選択されていません。"},
@@ -233,9 +235,11 @@ constexpr CatalogueEntry kEntries[] = {
     {NotLogoFileOrUnsupportedModel, u"ファイルが壊れているか、未対応機種のファイルのため読み込めません。"},
     {ChangeModelForFileQuestion, u"%s 用のファイルです。機種を変更しますか？"},
     {ModelMismatchContinueQuestion, u"別機種のファイルです。続けますか？"},
-    {VecOutOfAreaRescaleQuestion, u"エリア外にデータがあります。縮尺を変更して読み込みます。よろしいですか？"},
+    {VecOutOfAreaRescaleQuestion,
+     u"エリア外にデータがあります。縮尺を変更して読み込みます。よろしいですか？"},
     {ReadOutOfArea, u"エリア外にデータがあるため読み込めませんでした。"},
-    {ReadNewerLogoFile, u"未対応の .LOGOファイルです。\n新しいバージョンのロゴデータ編集ソフトを使用してください。"},
+    {ReadNewerLogoFile,
+     u"未対応の .LOGOファイルです。\n新しいバージョンのロゴデータ編集ソフトを使用してください。"},
     {ReadFailed, u"ファイル読み込みに失敗しました。"},
     {LinkedReadFailed, u"ファイル読み込みに失敗しました。"},
     {SaveOutOfArea, u"エリア外にデータがあるため保存できませんでした。"},
@@ -245,7 +249,8 @@ constexpr CatalogueEntry kEntries[] = {
     {BackgroundImageOpenFailed, u"背景画用ファイルがオープンできませんでした。"},
     {NothingToPaste, u"貼り付けられる部品がありません。"},
     {SwappedStartEnd, u"始点と終点を入れ替えました。"},
-    {OptimizeBreaksObjectsQuestion, u"最適化をすると、すべての部品がラインへ分解されます。\nよろしいですか？"},
+    {OptimizeBreaksObjectsQuestion,
+     u"最適化をすると、すべての部品がラインへ分解されます。\nよろしいですか？"},
     {SetupSoftwareNotRunning, u"Kelvaneが起動していません。"},
     {HandOverCancelled, u"Kelvaneへの転送をキャンセルしました。"},
     {HandOverReplaceFileQuestion, u"同じ名前のファイルがあります。上書きしますか？"},
@@ -345,7 +350,8 @@ constexpr CatalogueEntry kEntries[] = {
     {UndoActionHint, u"\"%s\" を元に戻します。"},
 };
 
-constexpr LanguageCatalogue kJapanese{128, "MS UI Gothic", "MS Gothic", MakeSlotTexts(kEntries, Stand::Complete)};
+constexpr LanguageCatalogue kJapanese{128, "MS UI Gothic", "MS Gothic",
+                                      MakeSlotTexts(kEntries, Stand::Complete)};
 
 }  // namespace
 

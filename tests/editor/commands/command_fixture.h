@@ -68,7 +68,9 @@ class CommandTest : public ::testing::Test {
   MdlLines* AddLine(MdlGroup& group, Line stroke, std::u16string name = {}) {
     return Append(group, MakeLine(settings, std::move(stroke)), std::move(name));
   }
-  MdlLines* AddLine(Line stroke, std::u16string name = {}) { return AddLine(root, std::move(stroke), std::move(name)); }
+  MdlLines* AddLine(Line stroke, std::u16string name = {}) {
+    return AddLine(root, std::move(stroke), std::move(name));
+  }
 
   MdlRect* AddRect(MdlGroup& group, const ParamRect& param, std::u16string name = {}) {
     auto rect = std::make_unique<MdlRect>(&settings);

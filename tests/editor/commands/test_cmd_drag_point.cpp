@@ -10,8 +10,8 @@
 namespace quillet {
 namespace {
 
-using ::testing::ElementsAre;
 using testing::CommandTest;
+using ::testing::ElementsAre;
 using testing::Stroke;
 
 class DragTest : public CommandTest {
@@ -34,7 +34,8 @@ class DragTest : public CommandTest {
 TEST_F(DragTest, LineBodyMovesTheStroke) {
   MdlLines* line = AddLine(Stroke({{0, 0, 0}, {1000, 500, 1}, {2000, 0, 0}}));
   DragAndUndo(*line, {kBodyHandle, 100, 200, 0});
-  EXPECT_THAT(line->stroke(), ElementsAre(VecPoint{100, 200, 0}, VecPoint{1100, 700, 1}, VecPoint{2100, 200, 0}));
+  EXPECT_THAT(line->stroke(),
+              ElementsAre(VecPoint{100, 200, 0}, VecPoint{1100, 700, 1}, VecPoint{2100, 200, 0}));
 }
 
 TEST_F(DragTest, LineHandleScalesByTheHandleBox) {
@@ -42,7 +43,8 @@ TEST_F(DragTest, LineHandleScalesByTheHandleBox) {
   // Handle 0 (lower left) dragged right and up by half the box: the upper
   // right corner stays.
   DragAndUndo(*line, {0, 1000, 500, 0});
-  EXPECT_THAT(line->stroke(), ElementsAre(VecPoint{1000, 500, 0}, VecPoint{1500, 750, 0}, VecPoint{2000, 1000, 0}));
+  EXPECT_THAT(line->stroke(),
+              ElementsAre(VecPoint{1000, 500, 0}, VecPoint{1500, 750, 0}, VecPoint{2000, 1000, 0}));
 }
 
 TEST_F(DragTest, LineDraggedOutOfTheAreaReports130) {
@@ -133,7 +135,8 @@ TEST_F(DragTest, ArcHandlesSetStartRadiusAndEnd) {
 TEST_F(DragTest, TextHandlesScaleAndMoveItsParameters) {
   constexpr uint8_t kWestern = 1;
   KxFont font = testing::MakeFontSet(
-      kWestern, {{testing::CodeIn(kWestern, u'A'), testing::StrokePoints({{{102, 205}, {512, 1023}, {922, 205}}})}});
+      kWestern,
+      {{testing::CodeIn(kWestern, u'A'), testing::StrokePoints({{{102, 205}, {512, 1023}, {922, 205}}})}});
   auto made = std::make_unique<MdlKxFont>(&settings);
   made->setMarkerFont(&font);
   ParamFont param = made->fontParam();

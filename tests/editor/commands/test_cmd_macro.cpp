@@ -15,11 +15,11 @@ namespace quillet {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::IsEmpty;
-using ::testing::UnorderedElementsAre;
 using testing::FakeCommand;
 using testing::FakeDocument;
+using ::testing::IsEmpty;
 using testing::PerformFake;
+using ::testing::UnorderedElementsAre;
 
 // One child creation per selected object: moving it by `step`, failing with
 // `failCode` instead for the object named `failing`.
@@ -123,7 +123,8 @@ TEST(MacroBuilder, FailedSelectionMoveIsReportedAndNotRecorded) {
   CommandHistory history(listener);
   ChildCreator create{document, "third"};
 
-  EXPECT_FALSE(history.ExecuteCommand(BuildMacro(std::vector<std::string>{"first", "second", "third"}, create)));
+  EXPECT_FALSE(
+      history.ExecuteCommand(BuildMacro(std::vector<std::string>{"first", "second", "third"}, create)));
   EXPECT_EQ(document.value, 0);
   EXPECT_FALSE(history.IsModified());
   EXPECT_THAT(listener.codes, ElementsAre(80));

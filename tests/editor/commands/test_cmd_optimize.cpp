@@ -8,9 +8,9 @@
 namespace quillet {
 namespace {
 
-using ::testing::ElementsAre;
 using testing::ChildOrderOf;
 using testing::CommandTest;
+using ::testing::ElementsAre;
 using testing::Stroke;
 
 class OptimizeTest : public CommandTest {};

@@ -48,7 +48,8 @@ TEST_F(ParamTest, ARefusedBlockLeavesTheShapeAsItWas) {
 TEST_F(ParamTest, ABlockUndoesAndRedoes) {
   MdlArc* arc = AddArc(root, ParamArc{0, 0, 5000, 0, 90000}, u"a");
   const std::string before = Document();
-  std::unique_ptr<Command> command = Succeeded(factory.ModParamArc(*arc, ParamArc{100, 100, 3000, 0, 180000}));
+  std::unique_ptr<Command> command =
+      Succeeded(factory.ModParamArc(*arc, ParamArc{100, 100, 3000, 0, 180000}));
   EXPECT_EQ(arc->arcParam().radius, 3000);
   ExpectUndoRedo(*command, before, Document());
   EXPECT_EQ(arc->arcParam().radius, 5000);

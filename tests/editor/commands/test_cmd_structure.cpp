@@ -8,9 +8,9 @@
 namespace quillet {
 namespace {
 
-using ::testing::ElementsAre;
 using testing::ChildNames;
 using testing::CommandTest;
+using ::testing::ElementsAre;
 
 class StructureTest : public CommandTest {
  protected:
@@ -77,9 +77,7 @@ TEST_F(StructureTest, GroupingInsertsAtTheSmallestIndexInSelectionOrder) {
 }
 
 TEST_F(StructureTest, GroupingDestroyedWhileDoneLeavesTheGroupInTheTree) {
-  {
-    std::unique_ptr<Command> command = Succeeded(factory.GroupModels({&Child(0), &Child(2)}));
-  }
+  { std::unique_ptr<Command> command = Succeeded(factory.GroupModels({&Child(0), &Child(2)})); }
   EXPECT_THAT(ChildNames(root), ElementsAre("", "b", "d"));
   EXPECT_EQ(root.children()->front()->children()->size(), 2u);
 }

@@ -10,9 +10,9 @@
 namespace quillet {
 namespace {
 
-using ::testing::ElementsAre;
 using testing::ChildNames;
 using testing::CommandTest;
+using ::testing::ElementsAre;
 using testing::Stroke;
 
 // The document's objects with the real bold generator.

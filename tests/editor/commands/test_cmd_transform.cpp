@@ -9,8 +9,8 @@
 namespace quillet {
 namespace {
 
-using ::testing::ElementsAre;
 using testing::CommandTest;
+using ::testing::ElementsAre;
 using testing::Stroke;
 
 class TransformTest : public CommandTest {

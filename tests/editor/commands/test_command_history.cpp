@@ -12,8 +12,8 @@ namespace quillet {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 using testing::FakeDocument;
+using ::testing::IsEmpty;
 using testing::PerformFake;
 
 // Records the editor-side effects in call order.
@@ -137,11 +137,11 @@ TEST_F(CommandHistoryTest, ButtonsAndBusyStateFollowEachStep) {
   history.Redo();
   history.Redo();  // nothing left
   EXPECT_THAT(listener.events,
-              ElementsAre("undo on", "redo off",                                 // execute c1
-                          "undo on", "redo off",                                 // execute c2
-                          "busy on", "refresh", "redo on", "busy off",           // undo c2
-                          "busy on", "refresh", "redo on", "undo off", "busy off",  // undo c1
-                          "busy on", "refresh", "undo on", "busy off",           // redo c1
+              ElementsAre("undo on", "redo off",                                      // execute c1
+                          "undo on", "redo off",                                      // execute c2
+                          "busy on", "refresh", "redo on", "busy off",                // undo c2
+                          "busy on", "refresh", "redo on", "undo off", "busy off",    // undo c1
+                          "busy on", "refresh", "undo on", "busy off",                // redo c1
                           "busy on", "refresh", "undo on", "redo off", "busy off"));  // redo c2
 }
 

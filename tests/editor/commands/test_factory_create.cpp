@@ -11,8 +11,8 @@
 namespace quillet {
 namespace {
 
-using ::testing::ElementsAre;
 using testing::CommandTest;
+using ::testing::ElementsAre;
 
 class CreateTest : public CommandTest {
  protected:
@@ -53,20 +53,21 @@ constexpr int32_t kEdge = 1000000;  // half the default editing area
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, CreationFailureTest,
-    ::testing::Values(CreationFailure{"line of one point", kLine, {{0, 0, 0}}, 100},
-                      CreationFailure{"line point outside", kLine, {{0, 0, 0}, {kEdge + 1, 0, 0}}, 101},
-                      CreationFailure{"rect of one corner", kRect, {{0, 0, 0}}, 104},
-                      CreationFailure{"rect of three corners", kRect, {{0, 0, 0}, {1, 1, 0}, {2, 2, 0}}, 104},
-                      CreationFailure{"flat rect", kRect, {{0, 0, 0}, {1000, 0, 0}}, 104},
-                      CreationFailure{"rect outside", kRect, {{0, 0, 0}, {kEdge + 1, 10, 0}}, 103},
-                      CreationFailure{"circle of one point", kCircle, {{0, 0, 0}}, 106},
-                      CreationFailure{"circle of radius 0", kCircle, {{5, 5, 0}, {5, 5, 0}}, 106},
-                      CreationFailure{"circle outside", kCircle, {{kEdge - 10, 0, 0}, {kEdge - 10, 20, 0}}, 105},
-                      CreationFailure{"arc of two points", kArc, {{0, 0, 0}, {10, 0, 0}}, 115},
-                      CreationFailure{"arc outside", kArc, {{kEdge - 10, 0, 0}, {kEdge - 10, 20, 0}, {kEdge, 0, 0}}, 114},
-                      CreationFailure{"text of two points", kText, {{0, 0, 0}, {1, 1, 0}}, 108},
-                      CreationFailure{"text outside", kText, {{kEdge + 1, 0, 0}}, 108},
-                      CreationFailure{"TrueType text", kTrueType, {{0, 0, 0}}, 110}));
+    ::testing::Values(
+        CreationFailure{"line of one point", kLine, {{0, 0, 0}}, 100},
+        CreationFailure{"line point outside", kLine, {{0, 0, 0}, {kEdge + 1, 0, 0}}, 101},
+        CreationFailure{"rect of one corner", kRect, {{0, 0, 0}}, 104},
+        CreationFailure{"rect of three corners", kRect, {{0, 0, 0}, {1, 1, 0}, {2, 2, 0}}, 104},
+        CreationFailure{"flat rect", kRect, {{0, 0, 0}, {1000, 0, 0}}, 104},
+        CreationFailure{"rect outside", kRect, {{0, 0, 0}, {kEdge + 1, 10, 0}}, 103},
+        CreationFailure{"circle of one point", kCircle, {{0, 0, 0}}, 106},
+        CreationFailure{"circle of radius 0", kCircle, {{5, 5, 0}, {5, 5, 0}}, 106},
+        CreationFailure{"circle outside", kCircle, {{kEdge - 10, 0, 0}, {kEdge - 10, 20, 0}}, 105},
+        CreationFailure{"arc of two points", kArc, {{0, 0, 0}, {10, 0, 0}}, 115},
+        CreationFailure{"arc outside", kArc, {{kEdge - 10, 0, 0}, {kEdge - 10, 20, 0}, {kEdge, 0, 0}}, 114},
+        CreationFailure{"text of two points", kText, {{0, 0, 0}, {1, 1, 0}}, 108},
+        CreationFailure{"text outside", kText, {{kEdge + 1, 0, 0}}, 108},
+        CreationFailure{"TrueType text", kTrueType, {{0, 0, 0}}, 110}));
 
 TEST_F(CreateTest, LineFromTheEnteredPointsIsAppended) {
   AddLine(testing::Stroke({{0, 0, 0}, {1, 1, 0}}), u"first");

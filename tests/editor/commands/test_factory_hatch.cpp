@@ -8,8 +8,8 @@
 namespace quillet {
 namespace {
 
-using ::testing::ElementsAre;
 using testing::CommandTest;
+using ::testing::ElementsAre;
 
 class HatchTest : public CommandTest {
  protected:
@@ -24,8 +24,8 @@ class HatchTest : public CommandTest {
 TEST_F(HatchTest, TheHatchGroupIsAppendedToTheRoot) {
   AddRect(root, ParamRect{0, 0, 10000, 10000, 0}, u"square");
   const std::string before = Document();
-  std::unique_ptr<Command> command = Succeeded(
-      factory.HatchArea({5000, 5000, 0}, Hatch(), root, progress, u"Hatching"));
+  std::unique_ptr<Command> command =
+      Succeeded(factory.HatchArea({5000, 5000, 0}, Hatch(), root, progress, u"Hatching"));
   ASSERT_EQ(root.children()->size(), 2u);
   auto* group = dynamic_cast<MdlGroup*>(root.children()->back().get());
   ASSERT_NE(group, nullptr);
@@ -38,7 +38,8 @@ TEST_F(HatchTest, TheHatchGroupIsAppendedToTheRoot) {
 TEST_F(HatchTest, FailuresReportTheFillsCodes) {
   AddRect(root, ParamRect{0, 0, 10000, 10000, 0}, u"square");
   const std::string before = Document();
-  EXPECT_EQ(factory.HatchArea({settings.HalfEditSize(), 0, 0}, Hatch(), root, progress, u"Hatching").code(), 199);
+  EXPECT_EQ(factory.HatchArea({settings.HalfEditSize(), 0, 0}, Hatch(), root, progress, u"Hatching").code(),
+            199);
   EXPECT_EQ(factory.HatchArea({20000, 20000, 0}, Hatch(), root, progress, u"Hatching").code(), 121);
   EXPECT_EQ(Document(), before);
 }

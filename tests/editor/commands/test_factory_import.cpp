@@ -10,8 +10,8 @@
 namespace quillet {
 namespace {
 
-using ::testing::ElementsAre;
 using testing::CommandTest;
+using ::testing::ElementsAre;
 using testing::Stroke;
 
 // The default model's grid has 2 µm per count.
@@ -87,7 +87,8 @@ TEST_F(ImportTest, ALogoFileKeepsItsObjects) {
   auto& group = static_cast<MdlGroup&>(*root.children()->front());
   EXPECT_EQ(group.name(), u"shapes");
   ASSERT_EQ(group.children()->size(), 1u);
-  EXPECT_EQ(dynamic_cast<MdlRect&>(*group.children()->front()).rectParam(), (ParamRect{100, 200, 300, 400, 0}));
+  EXPECT_EQ(dynamic_cast<MdlRect&>(*group.children()->front()).rectParam(),
+            (ParamRect{100, 200, 300, 400, 0}));
 }
 
 }  // namespace

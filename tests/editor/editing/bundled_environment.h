@@ -8,14 +8,15 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/program_folder.h"
 #include "editor/settings/reg_info.h"
+#include "platform/program_folder.h"
 #include "tests/platform/scratch_folder.h"
 
 namespace quillet::test {
 
 // Rewrites the folder paths of an environment's registry file.
-inline void RetargetRegistry(const std::filesystem::path& registry, const std::string& from, const std::string& to) {
+inline void RetargetRegistry(const std::filesystem::path& registry, const std::string& from,
+                             const std::string& to) {
   std::string text = platform::testing::ReadFileBytes(registry);
   for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
     text.replace(at, from.size(), to);
@@ -40,8 +41,8 @@ inline std::filesystem::path MakeSharedEnvironment() {
   if (fs::exists(shared / "registry.ini")) return shared;
   platform::testing::ScratchFolder scratch;
   const fs::path made = scratch.path() / "env";
-  const std::string command = std::string("MARKSUITE_BUILD='") + MARKSUITE_BUILD_DIR + "' '" + script.string() +
-                              "' '" + made.string() + "' > /dev/null";
+  const std::string command = std::string("MARKSUITE_BUILD='") + MARKSUITE_BUILD_DIR + "' '" +
+                              script.string() + "' '" + made.string() + "' > /dev/null";
   if (std::system(command.c_str()) != 0) throw std::runtime_error("scripts/make-env failed");
   const fs::path staged = shared.string() + "." + scratch.path().filename().string();
   fs::copy(made, staged, fs::copy_options::recursive);

@@ -66,7 +66,8 @@ class ControllerTest : public ::testing::Test {
     auto line = std::make_unique<MdlLines>(&controller_->modelSettings());
     line->setStroke(Line(points));
     Model* added = line.get();
-    EXPECT_TRUE(controller_->Execute(controller_->factory().AddModel(std::move(line), controller_->root(), -1)));
+    EXPECT_TRUE(
+        controller_->Execute(controller_->factory().AddModel(std::move(line), controller_->root(), -1)));
     return added;
   }
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/editing/tools/gui_director.h"
 #include "editor/editing/logo_controller.h"
+#include "editor/editing/tools/gui_director.h"
 #include "platform/code_page.h"
 
 namespace quillet::test {
@@ -197,7 +197,8 @@ class RecordingDirector : public GuiDirector {
     if (kind != MessageKind::YesNo && kind != MessageKind::YesNoCancel) return kResultOk;
     return Take(messageAnswers, ClosedResult(kind));
   }
-  std::optional<std::filesystem::path> AskOpenFile(FileDialogMode mode, const std::filesystem::path& folder) override {
+  std::optional<std::filesystem::path> AskOpenFile(FileDialogMode mode,
+                                                   const std::filesystem::path& folder) override {
     fileDialogs.emplace_back(mode, folder);
     return Take(openAnswers, std::optional<std::filesystem::path>{});
   }

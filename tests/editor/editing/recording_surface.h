@@ -56,11 +56,19 @@ class RecordingSurface : public DrawingSurface {
     polylines.back().points.push_back(to);
     ++lineCalls, ++calls;
   }
-  void SetPixel(PixelPoint at, Rgb colour) override { pixels.push_back({{at.x, at.y, at.x + 1, at.y + 1}, colour, mode_}), ++calls; }
-  void FillRect(const PixelRect& rect, Rgb colour) override { fills.push_back({rect, colour, mode_}), ++calls; }
+  void SetPixel(PixelPoint at, Rgb colour) override {
+    pixels.push_back({{at.x, at.y, at.x + 1, at.y + 1}, colour, mode_}), ++calls;
+  }
+  void FillRect(const PixelRect& rect, Rgb colour) override {
+    fills.push_back({rect, colour, mode_}), ++calls;
+  }
   void FrameRect(const PixelRect& rect) override { frames.push_back({rect, colour_, mode_}), ++calls; }
-  void Circle(PixelPoint centre, int radius) override { circles.push_back({centre, radius, colour_}), ++calls; }
-  void Arc(PixelPoint centre, int radius, double, double) override { arcs.push_back({centre, radius, colour_}), ++calls; }
+  void Circle(PixelPoint centre, int radius) override {
+    circles.push_back({centre, radius, colour_}), ++calls;
+  }
+  void Arc(PixelPoint centre, int radius, double, double) override {
+    arcs.push_back({centre, radius, colour_}), ++calls;
+  }
   void Text(PixelPoint at, std::string_view utf8, const LabelStyle& style) override {
     texts.push_back({at, std::string(utf8), style});
     ++calls;

@@ -29,15 +29,14 @@ TEST_P(ProcessedChannels, FollowContrastThenBrightnessWithClamping) {
   EXPECT_EQ(ProcessedChannel(c.value, c.contrast, c.brightness), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ProcessedChannels,
-    ::testing::Values(ChannelCase{0, 50, 85, 203},      // the defaults give a pale picture
-                      ChannelCase{60, 50, 85, 233},     // 60 - 0.5 x (60 - 127.5) = 93.75
-                      ChannelCase{128, 50, 85, 255},    // clamped at the top
-                      ChannelCase{0, 50, 50, 63},       // truncated, not rounded
-                      ChannelCase{200, 100, 0, 0},      // brightness 0 takes 200 away
-                      ChannelCase{10, 200, 50, 0},      // more contrast clamps below 0
-                      ChannelCase{250, 200, 50, 255}));
+INSTANTIATE_TEST_SUITE_P(Cases, ProcessedChannels,
+                         ::testing::Values(ChannelCase{0, 50, 85, 203},    // the defaults give a pale picture
+                                           ChannelCase{60, 50, 85, 233},   // 60 - 0.5 x (60 - 127.5) = 93.75
+                                           ChannelCase{128, 50, 85, 255},  // clamped at the top
+                                           ChannelCase{0, 50, 50, 63},     // truncated, not rounded
+                                           ChannelCase{200, 100, 0, 0},    // brightness 0 takes 200 away
+                                           ChannelCase{10, 200, 50, 0},    // more contrast clamps below 0
+                                           ChannelCase{250, 200, 50, 255}));
 
 TEST(BackgroundPicture, ProcessingWorksOnEachChannelAndKeepsPixelsOpaque) {
   const RgbImage source{2, 1, {0xFF00FF80u, 0xFF3C0000u}};
@@ -72,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(Anchors, BackgroundPlacement,
                                            PlacementCase{kAnchorBottomLeft, {975, 1080, 985, 1085}},
                                            PlacementCase{kAnchorBottomRight, {1075, 1080, 1085, 1085}},
                                            PlacementCase{kAnchorCentre, {1025, 1028, 1035, 1033}},
-                                           PlacementCase{0, {0, 0, 10, 5}}, PlacementCase{-1, {0, 0, 10, 5}}));
+                                           PlacementCase{0, {0, 0, 10, 5}},
+                                           PlacementCase{-1, {0, 0, 10, 5}}));
 
 }  // namespace
 }  // namespace quillet

@@ -36,7 +36,9 @@ class ViewerTest : public ::testing::Test {
     viewer_.SetCanvas(&surface_);
   }
 
-  void AddLine(MdlGroup& group, Line stroke) { group.addChild(testing::MakeLine(settings_, std::move(stroke))); }
+  void AddLine(MdlGroup& group, Line stroke) {
+    group.addChild(testing::MakeLine(settings_, std::move(stroke)));
+  }
 
   ModelSettings settings_;
   RecordingSurface surface_;
@@ -54,8 +56,7 @@ TEST_F(ViewerTest, LoneCurvePointBetweenStraightPointsDrawsStraight) {
   viewer_.DrawStroke(stroke, kBlack);
   const auto lines = surface_.Lines();
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_THAT(lines[0].points,
-              ElementsAre(Px(0, 0), Px(100000, 0), Px(100000, 100000), Px(200000, 100000)));
+  EXPECT_THAT(lines[0].points, ElementsAre(Px(0, 0), Px(100000, 0), Px(100000, 100000), Px(200000, 100000)));
   EXPECT_EQ(lines[0].colour, kBlack);
   // The last point's own pixel.
   ASSERT_EQ(surface_.pixels.size(), 1u);
@@ -163,7 +164,8 @@ TEST_F(ViewerTest, StrokesOffScreenReachNothingButStillCount) {
   MdlGroup root(&settings_);
   for (int i = 0; i < 2000; ++i) {
     const int32_t y = -400 * (i + 1);
-    AddLine(root, {{0, y, 0}, {300000, y, kAttributeSpline}, {600000, y + 500, kAttributeSpline}, {900000, y, 0}});
+    AddLine(root,
+            {{0, y, 0}, {300000, y, kAttributeSpline}, {600000, y + 500, kAttributeSpline}, {900000, y, 0}});
   }
   const int32_t middleX = viewer_.transform().ToModelX(1640);
   const int32_t middleY = viewer_.transform().ToModelY(1400);
@@ -274,8 +276,8 @@ TEST_F(ViewerTest, PreviewsUseTheInvertingPenAndReturnToCopy) {
 
 TEST_F(ViewerTest, SelectionFrameOutlinesTheCornersAndSquaresOnlyVisibleHandles) {
   RubberBand frame{RubberKind::SelectionFrame};
-  const std::array<PixelPoint, 8> handles{{{100, 300}, {100, 200}, {100, 100}, {200, 100},
-                                           {300, 100}, {300, 200}, {300, 300}, {200, 300}}};
+  const std::array<PixelPoint, 8> handles{
+      {{100, 300}, {100, 200}, {100, 100}, {200, 100}, {300, 100}, {300, 200}, {300, 300}, {200, 300}}};
   frame.points = handles;
   frame.visibleHandles = {true, false, true, false, true, false, true, false};
   frame.outline = true;
@@ -313,7 +315,8 @@ TEST(ModelViewerOffset, ShiftsEveryPointByMinusTheOffsetIntoTheLowerLeftCanvas) 
   viewer.DrawStroke({{5010, 7020, 0}, {5100, 7020, 0}, {5100, 7500, 0}}, kBlack);
   const auto lines = surface.Lines();
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_THAT(lines[0].points, ElementsAre(PixelPoint{10, 1005}, PixelPoint{100, 1005}, PixelPoint{100, 525}));
+  EXPECT_THAT(lines[0].points,
+              ElementsAre(PixelPoint{10, 1005}, PixelPoint{100, 1005}, PixelPoint{100, 525}));
 }
 
 }  // namespace

@@ -30,7 +30,9 @@ class RecordingMarker : public BoldFaultMarker {
   };
 
   explicit RecordingMarker(const std::vector<Shown>& shown) : shown_(shown) {}
-  void ShowMarker(int32_t x, int32_t y, int32_t tag) override { events.push_back({true, x, y, tag, shown_.size()}); }
+  void ShowMarker(int32_t x, int32_t y, int32_t tag) override {
+    events.push_back({true, x, y, tag, shown_.size()});
+  }
   void HideMarker() override { events.push_back({false, 0, 0, 0, shown_.size()}); }
 
   std::vector<Event> events;
@@ -81,7 +83,8 @@ TEST_P(BoldFaultMessages, EachCodeShowsItsTextAndOnlyPlacedFaultsAMarker) {
   const MessageCase& c = GetParam();
   // Each fault as the maker produces it: TooManyPoints and OutOfArea
   // without a position.
-  notice.Report({c.code, c.marked ? std::optional<BoldFaultPosition>(BoldFaultPosition{1, 2}) : std::nullopt});
+  notice.Report(
+      {c.code, c.marked ? std::optional<BoldFaultPosition>(BoldFaultPosition{1, 2}) : std::nullopt});
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].text, c.english);
   EXPECT_EQ(marker.events.size(), c.marked ? 2u : 0u);
@@ -89,11 +92,12 @@ TEST_P(BoldFaultMessages, EachCodeShowsItsTextAndOnlyPlacedFaultsAMarker) {
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, BoldFaultMessages,
-    ::testing::Values(MessageCase{Code::DuplicateLine, u"Cannot make bold line because of duplicate line.", true},
-                      MessageCase{Code::TooManyPoints, u"Too many points to make bold font.", false},
-                      MessageCase{Code::ZeroLength, u"Cannot make bold line because some line length is 0.", true},
-                      MessageCase{Code::OutOfArea, u"The Object(s) is out of area.", false},
-                      MessageCase{Code::AcuteAngle, u"Cannot make bold line because of acute angle.", true}));
+    ::testing::Values(
+        MessageCase{Code::DuplicateLine, u"Cannot make bold line because of duplicate line.", true},
+        MessageCase{Code::TooManyPoints, u"Too many points to make bold font.", false},
+        MessageCase{Code::ZeroLength, u"Cannot make bold line because some line length is 0.", true},
+        MessageCase{Code::OutOfArea, u"The Object(s) is out of area.", false},
+        MessageCase{Code::AcuteAngle, u"Cannot make bold line because of acute angle.", true}));
 
 TEST_F(BoldFaultNoticeTest, MessageFollowsTheDisplayLanguage) {
   BoldFaultNotice withoutMarker(Recorder(), nullptr);

@@ -157,8 +157,9 @@ TEST_F(ControllerEditsTest, TextChangesArrivingDuringProcessingAreWorkedOffByThe
   EXPECT_EQ(nested, 1);
   EXPECT_FALSE(controller().processingText());
   EXPECT_EQ(director().busyDepth, 0);
-  auto* current = dynamic_cast<MdlFont*>(controller().selection().empty() ? controller().root().children()->back().get()
-                                                                          : controller().selection().front());
+  auto* current =
+      dynamic_cast<MdlFont*>(controller().selection().empty() ? controller().root().children()->back().get()
+                                                              : controller().selection().front());
   ASSERT_NE(current, nullptr);
   EXPECT_EQ(current->fontParam().text, u"AB");
   controller().Undo();
@@ -186,8 +187,8 @@ TEST_F(ControllerEditsTest, OptimiseFlowAsksAndReportsThePointCounts) {
   controller().OptimiseFlow();
   ASSERT_EQ(director().messages.size(), 2u);
   const std::size_t after = MarkingPointCount(controller().root());
-  EXPECT_EQ(director().messages[1].text,
-            "Optimization was completed.\n\nBefore : 6[points]\nAfter : " + std::to_string(after) + "[points]");
+  EXPECT_EQ(director().messages[1].text, "Optimization was completed.\n\nBefore : 6[points]\nAfter : " +
+                                             std::to_string(after) + "[points]");
   EXPECT_LT(after, 6u);
 }
 
@@ -228,7 +229,8 @@ TEST_F(ControllerEditsTest, GroupBoldWarnsOfTheMixedStateAndReportsMembersThatCa
   ASSERT_NE(group, nullptr);
 
   controller().SetBoldParameters(BoldState(kBoldMixed, 2));
-  EXPECT_THAT(director().MessageTexts(), ElementsAre("All Object will be changed.\nDo you want to continue?"));
+  EXPECT_THAT(director().MessageTexts(),
+              ElementsAre("All Object will be changed.\nDo you want to continue?"));
   EXPECT_EQ(director().messages[0].kind, MessageKind::Warning);
   EXPECT_EQ(int{a->boldParam().lineCount}, 2);
   EXPECT_EQ(b->boldParam().state(), kBoldMixed);
@@ -248,7 +250,9 @@ TEST_F(ControllerEditsTest, GroupBoldWarnsOfTheMixedStateAndReportsMembersThatCa
 // Records the bold fault marker of the main window.
 class RecordingMarker : public BoldFaultMarker {
  public:
-  void ShowMarker(int32_t x, int32_t y, int32_t) override { events.push_back("show " + std::to_string(x) + "," + std::to_string(y)); }
+  void ShowMarker(int32_t x, int32_t y, int32_t) override {
+    events.push_back("show " + std::to_string(x) + "," + std::to_string(y));
+  }
   void HideMarker() override { events.push_back("hide"); }
   std::vector<std::string> events;
 };

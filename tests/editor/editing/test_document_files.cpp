@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "editor/files/file_io.h"
-#include "tests/editor/editing/controller_fixture.h"
 #include "tests/convlib/vec_fixture.h"
+#include "tests/editor/editing/controller_fixture.h"
 
 namespace quillet::test {
 namespace {
@@ -59,7 +59,8 @@ TEST_F(DocumentFilesTest, RefusedFilesLeaveTheDocumentAndShowTheirMessage) {
   platform::testing::WriteFileBytes(Scratch("newer.LOGO"), newer);
   platform::testing::WriteFileBytes(Scratch("foreign.LOGO"), "GIF89a this is a picture, not a logo");
   platform::testing::WriteFileBytes(Scratch("notes.txt"), "hello");
-  platform::testing::WriteFileBytes(Scratch("cut.VEC"), farrow::testing::VecBytes({{0, 0, 4}, {10, 10, 12}}).substr(0, 70));
+  platform::testing::WriteFileBytes(Scratch("cut.VEC"),
+                                    farrow::testing::VecBytes({{0, 0, 4}, {10, 10, 12}}).substr(0, 70));
   struct Case {
     const char* file;
     const char* message;
@@ -139,7 +140,8 @@ TEST_F(DocumentFilesTest, ModelChangeOfAnOpenAsksTheSaveQuestionWhenModified) {
 TEST_F(DocumentFilesTest, VecBeyondTheFieldIsScaledAfterTheQuestion) {
   // KX-615: 55000 counts across 110 mm, so the field is ±27500 counts.
   const std::filesystem::path wide = Scratch("wide.VEC");
-  platform::testing::WriteFileBytes(wide, farrow::testing::VecBytes({{0, 0, 4}, {22000, 0, 8}, {30250, -11000, 12}}));
+  platform::testing::WriteFileBytes(
+      wide, farrow::testing::VecBytes({{0, 0, 4}, {22000, 0, 8}, {30250, -11000, 12}}));
 
   director().messageAnswers = {kResultNo};
   controller().OpenDocument(wide);

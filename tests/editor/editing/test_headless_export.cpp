@@ -7,15 +7,15 @@
 #include "editor/model/mdl_lines.h"
 #include "editor/model/mdl_rect.h"
 #include "editor/settings/machine_models.h"
+#include "tests/convlib/vec_fixture.h"
 #include "tests/editor/editing/controller_fixture.h"
 #include "tests/support/program_run.h"
-#include "tests/convlib/vec_fixture.h"
 
 namespace quillet::test {
 namespace {
 
-using ::testing::HasSubstr;
 using marksuite::testing::ProgramRun;
+using ::testing::HasSubstr;
 
 class HeadlessExportTest : public ::testing::Test {
  protected:
@@ -25,8 +25,8 @@ class HeadlessExportTest : public ::testing::Test {
   }
 
   ProgramRun Export(const std::string& arguments) {
-    return marksuite::testing::RunProgram("MARKSUITE_HOME='" + home_.string() + "' '" + QUILLET_PROGRAM + "' " +
-                                          arguments);
+    return marksuite::testing::RunProgram("MARKSUITE_HOME='" + home_.string() + "' '" + QUILLET_PROGRAM +
+                                          "' " + arguments);
   }
   std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
   std::filesystem::path Sample(const char* name) const { return home_ / "samples" / name; }
@@ -118,7 +118,8 @@ TEST_F(HeadlessExportTest, DamagedInputFailsWithTheEditorsMessage) {
   platform::testing::WriteFileBytes(Out("bad.LOGO"), "not a logo at all");
   const ProgramRun run = Export("--export " + Quoted(Out("x.VEC")) + " " + Quoted(Out("bad.LOGO")));
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_THAT(run.output, HasSubstr("Cannot read this file. This is not Logo file or unsupported machine type."));
+  EXPECT_THAT(run.output,
+              HasSubstr("Cannot read this file. This is not Logo file or unsupported machine type."));
   EXPECT_FALSE(std::filesystem::exists(Out("x.VEC")));
 }
 
@@ -127,29 +128,34 @@ TEST_F(HeadlessExportTest, QuestionsStopTheExportUnlessAnsweredYes) {
   platform::testing::WriteFileBytes(Out("wide.VEC"), farrow::testing::VecBytes({{0, 0, 4}, {30000, 0, 12}}));
   const ProgramRun asked = Export("--export " + Quoted(Out("w.LOGO")) + " " + Quoted(Out("wide.VEC")));
   EXPECT_EQ(asked.exitCode, 1);
-  EXPECT_THAT(asked.output, HasSubstr("Some points are out of area. Do you want to continue with changing scale?"));
+  EXPECT_THAT(asked.output,
+              HasSubstr("Some points are out of area. Do you want to continue with changing scale?"));
   EXPECT_FALSE(std::filesystem::exists(Out("w.LOGO")));
 
-  const ProgramRun answered = Export("--yes --export " + Quoted(Out("w.LOGO")) + " " + Quoted(Out("wide.VEC")));
+  const ProgramRun answered =
+      Export("--yes --export " + Quoted(Out("w.LOGO")) + " " + Quoted(Out("wide.VEC")));
   ASSERT_EQ(answered.exitCode, 0) << answered.output;
   EXPECT_EQ(ObjectsIn(Out("w.LOGO")), 1u);
 }
 
 TEST_F(HeadlessExportTest, ModelOptionSelectsTheMarkerModelFirst) {
-  const ProgramRun written = Export("--model KX-630 --export " + Quoted(Out("m.LOGO")) + " " + Quoted(Sample("sample.VEC")));
+  const ProgramRun written =
+      Export("--model KX-630 --export " + Quoted(Out("m.LOGO")) + " " + Quoted(Sample("sample.VEC")));
   ASSERT_EQ(written.exitCode, 0) << written.output;
   // Opening a KX-630 logo under the default model asks about the model.
   const ProgramRun asked = Export("--export " + Quoted(Out("n.VEC")) + " " + Quoted(Out("m.LOGO")));
   EXPECT_EQ(asked.exitCode, 1);
   EXPECT_THAT(asked.output, HasSubstr("This file is for KX-630. Do you want to change the machine?"));
-  const ProgramRun matched = Export("--model KX-630 --export " + Quoted(Out("n.VEC")) + " " + Quoted(Out("m.LOGO")));
+  const ProgramRun matched =
+      Export("--model KX-630 --export " + Quoted(Out("n.VEC")) + " " + Quoted(Out("m.LOGO")));
   EXPECT_EQ(matched.exitCode, 0) << matched.output;
 }
 
 TEST_F(HeadlessExportTest, WrongCommandLinesAreUsageErrors) {
   EXPECT_EQ(Export("--export only-one.VEC").exitCode, 2);
   EXPECT_EQ(Export("--export out.txt " + Quoted(Sample("sample.VEC"))).exitCode, 2);
-  EXPECT_EQ(Export("--model NO-SUCH --export " + Quoted(Out("o.VEC")) + " " + Quoted(Sample("sample.VEC"))).exitCode,
+  EXPECT_EQ(Export("--model NO-SUCH --export " + Quoted(Out("o.VEC")) + " " + Quoted(Sample("sample.VEC")))
+                .exitCode,
             2);
   EXPECT_EQ(Export("--frobnicate").exitCode, 2);
 }

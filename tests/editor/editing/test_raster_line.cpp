@@ -15,7 +15,8 @@ constexpr uint32_t kInk = 0xFF000000u;
 
 // A buffer with a guard column on the right that must stay untouched.
 struct Canvas {
-  Canvas(int width, int height) : width(width), height(height), words(static_cast<std::size_t>((width + 1) * height)) {}
+  Canvas(int width, int height)
+      : width(width), height(height), words(static_cast<std::size_t>((width + 1) * height)) {}
   PixelBuffer Buffer() { return {words.data(), width, height, width + 1}; }
   std::vector<PixelPoint> Inked() const {
     std::vector<PixelPoint> inked;
@@ -35,8 +36,8 @@ TEST(RasterLine, TakesTheRoundedExactPositionAndBothEnds) {
   Canvas canvas(10, 10);
   DrawSolidLine(canvas.Buffer(), {0, 0}, {4, 1}, kInk);
   EXPECT_THAT(canvas.Inked(),
-              ::testing::UnorderedElementsAre(PixelPoint{0, 0}, PixelPoint{1, 0}, PixelPoint{2, 1}, PixelPoint{3, 1},
-                                              PixelPoint{4, 1}));
+              ::testing::UnorderedElementsAre(PixelPoint{0, 0}, PixelPoint{1, 0}, PixelPoint{2, 1},
+                                              PixelPoint{3, 1}, PixelPoint{4, 1}));
 }
 
 TEST(RasterLine, SteepBackwardAndSinglePixelLines) {
@@ -44,10 +45,10 @@ TEST(RasterLine, SteepBackwardAndSinglePixelLines) {
   DrawSolidLine(canvas.Buffer(), {5, 7}, {5, 3}, kInk);
   DrawSolidLine(canvas.Buffer(), {8, 8}, {8, 8}, kInk);
   DrawSolidLine(canvas.Buffer(), {2, 9}, {0, 5}, kInk);
-  EXPECT_THAT(canvas.Inked(),
-              ::testing::UnorderedElementsAre(PixelPoint{5, 3}, PixelPoint{5, 4}, PixelPoint{5, 5}, PixelPoint{5, 6},
-                                              PixelPoint{5, 7}, PixelPoint{8, 8}, PixelPoint{0, 5}, PixelPoint{1, 6},
-                                              PixelPoint{1, 7}, PixelPoint{2, 8}, PixelPoint{2, 9}));
+  EXPECT_THAT(canvas.Inked(), ::testing::UnorderedElementsAre(
+                                  PixelPoint{5, 3}, PixelPoint{5, 4}, PixelPoint{5, 5}, PixelPoint{5, 6},
+                                  PixelPoint{5, 7}, PixelPoint{8, 8}, PixelPoint{0, 5}, PixelPoint{1, 6},
+                                  PixelPoint{1, 7}, PixelPoint{2, 8}, PixelPoint{2, 9}));
 }
 
 // A window of 40 x 30 at (100, 120) of a 400 x 300 buffer must get exactly

@@ -26,11 +26,11 @@ TEST_P(RulerStepsByZoom, GrowByTheIntegerQuotientBelowZoomHundred) {
   EXPECT_EQ(steps.label, GetParam().steps.label);
 }
 
-INSTANTIATE_TEST_SUITE_P(Zooms, RulerStepsByZoom,
-                         ::testing::Values(StepsCase{10, {10000, 50000, 100000}}, StepsCase{25, {4000, 20000, 40000}},
-                                           StepsCase{50, {2000, 10000, 20000}}, StepsCase{75, {1000, 5000, 10000}},
-                                           StepsCase{100, {1000, 5000, 10000}},
-                                           StepsCase{30000, {1000, 5000, 10000}}));
+INSTANTIATE_TEST_SUITE_P(
+    Zooms, RulerStepsByZoom,
+    ::testing::Values(StepsCase{10, {10000, 50000, 100000}}, StepsCase{25, {4000, 20000, 40000}},
+                      StepsCase{50, {2000, 10000, 20000}}, StepsCase{75, {1000, 5000, 10000}},
+                      StepsCase{100, {1000, 5000, 10000}}, StepsCase{30000, {1000, 5000, 10000}}));
 
 std::vector<std::string> Labels(const std::vector<RulerTick>& ticks) {
   std::vector<std::string> labels;
@@ -60,9 +60,10 @@ TEST(RulerLayout, AtZoomTenTicksEveryTenMillimetresAndLabelsEveryHundred) {
     const int expected = nearest % 100 == 0 ? kLongTick : nearest % 50 == 0 ? kMiddleTick : kShortTick;
     EXPECT_EQ(tick.length, expected) << nearest;
   }
-  EXPECT_THAT(Labels(ticks), ::testing::UnorderedElementsAre("0", "100", "-100", "200", "-200", "300", "-300",
-                                                              "400", "-400", "500", "-500", "600", "-600", "700",
-                                                              "-700", "800", "-800", "900", "-900", "1000", "-1000"));
+  EXPECT_THAT(Labels(ticks),
+              ::testing::UnorderedElementsAre("0", "100", "-100", "200", "-200", "300", "-300", "400", "-400",
+                                              "500", "-500", "600", "-600", "700", "-700", "800", "-800",
+                                              "900", "-900", "1000", "-1000"));
   ASSERT_NE(TickAt(ticks, 400 + 38), nullptr);
   EXPECT_EQ(TickAt(ticks, 400 + 38)->label, "100");
   EXPECT_EQ(TickAt(ticks, 400 - 38)->label, "-100");
@@ -89,7 +90,8 @@ TEST(RulerLayout, LowerLeftModeCountsUnitsFromTheCorner) {
   transform.SetOriginMode(OriginMode::LowerLeft);
   const std::vector<RulerTick> ticks = LayOutRuler(transform, 5, 2000, false);
   EXPECT_EQ(ticks.size(), 103u);  // 0, 10, ... 1020
-  EXPECT_THAT(Labels(ticks), ElementsAre("0", "100", "200", "300", "400", "500", "600", "700", "800", "900", "1000"));
+  EXPECT_THAT(Labels(ticks),
+              ElementsAre("0", "100", "200", "300", "400", "500", "600", "700", "800", "900", "1000"));
   EXPECT_EQ(ticks[5].length, kMiddleTick);
   EXPECT_EQ(ticks[5].position, 5 + 50);
 }

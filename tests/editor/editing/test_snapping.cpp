@@ -27,10 +27,10 @@ TEST_P(CoordinateSnap, GoesToNearestMultipleWithTiesToTheLargerValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CoordinateSnap,
-                         ::testing::Values(CoordinateCase{0, 0}, CoordinateCase{2499, 0}, CoordinateCase{2500, 5000},
-                                           CoordinateCase{7499, 5000}, CoordinateCase{-2499, 0},
-                                           CoordinateCase{-2500, 0}, CoordinateCase{-2501, -5000},
-                                           CoordinateCase{-7500, -5000},
+                         ::testing::Values(CoordinateCase{0, 0}, CoordinateCase{2499, 0},
+                                           CoordinateCase{2500, 5000}, CoordinateCase{7499, 5000},
+                                           CoordinateCase{-2499, 0}, CoordinateCase{-2500, 0},
+                                           CoordinateCase{-2501, -5000}, CoordinateCase{-7500, -5000},
                                            // the multiples end at the edit size
                                            CoordinateCase{100000, 100000}, CoordinateCase{250000, 100000},
                                            CoordinateCase{-400000, -100000}));

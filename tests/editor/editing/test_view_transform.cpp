@@ -48,8 +48,8 @@ TEST(ViewTransform, LowerLeftModesPutTheOriginInTheCorner) {
 
 struct ModeCase {
   OriginMode mode;
-  int32_t x, y;      // model
-  int32_t px, py;    // expected pixels
+  int32_t x, y;    // model
+  int32_t px, py;  // expected pixels
 };
 
 class OriginModes : public ::testing::TestWithParam<ModeCase> {};
@@ -71,15 +71,15 @@ TEST_P(OriginModes, MapAndInvertWithinHalfAPixel) {
   EXPECT_EQ(transform.ModelLengthToPixels(-7600), -8);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, OriginModes,
-    ::testing::Values(ModeCase{OriginMode::Centre, 0, 0, 530, 530},
-                      ModeCase{OriginMode::Centre, 100600, -100600, 631, 631},
-                      ModeCase{OriginMode::Centre, -100600, 100600, 429, 429},
-                      ModeCase{OriginMode::LowerLeft, 0, 0, 30, 1031},
-                      ModeCase{OriginMode::LowerLeft, 100600, 100600, 131, 930},
-                      ModeCase{OriginMode::LowerLeftNoMargin, 0, 0, 0, 1001},
-                      ModeCase{OriginMode::LowerLeftNoMargin, 100600, 100600, 100, 900}));
+INSTANTIATE_TEST_SUITE_P(Table, OriginModes,
+                         ::testing::Values(ModeCase{OriginMode::Centre, 0, 0, 530, 530},
+                                           ModeCase{OriginMode::Centre, 100600, -100600, 631, 631},
+                                           ModeCase{OriginMode::Centre, -100600, 100600, 429, 429},
+                                           ModeCase{OriginMode::LowerLeft, 0, 0, 30, 1031},
+                                           ModeCase{OriginMode::LowerLeft, 100600, 100600, 131, 930},
+                                           ModeCase{OriginMode::LowerLeftNoMargin, 0, 0, 0, 1001},
+                                           ModeCase{OriginMode::LowerLeftNoMargin, 100600, 100600, 100,
+                                                    900}));
 
 TEST(ViewTransform, TrueSizeAtZoomHundred) {
   // 96 dpi: 377 pixels per 100 mm; a 2 m canvas is 7540 pixels.

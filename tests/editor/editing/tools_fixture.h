@@ -41,7 +41,9 @@ class ToolsTest : public ControllerTest {
   void Press(PixelPoint at, InputModifiers modifiers = {}, MouseButton button = MouseButton::Left) {
     director().HandleMouseDown(button, modifiers, at.x, at.y);
   }
-  void MoveTo(PixelPoint at, InputModifiers modifiers = {}) { director().HandleMouseMove(modifiers, at.x, at.y); }
+  void MoveTo(PixelPoint at, InputModifiers modifiers = {}) {
+    director().HandleMouseMove(modifiers, at.x, at.y);
+  }
   void DragTo(PixelPoint at, InputModifiers modifiers = {}) {
     modifiers.leftButton = true;
     MoveTo(at, modifiers);

@@ -6,10 +6,10 @@
 #include "editor/model/mdl_circle.h"
 #include "editor/model/mdl_kx_font.h"
 #include "editor/model/mdl_rect.h"
-#include "tests/editor/files/files_fixture.h"
-#include "tests/editor/model/font_fixture.h"
 #include "formats/bytes/byte_reader.h"
 #include "formats/bytes/byte_writer.h"
+#include "tests/editor/files/files_fixture.h"
+#include "tests/editor/model/font_fixture.h"
 #include "tests/support/scoped_display_language.h"
 
 namespace quillet {
@@ -26,8 +26,8 @@ class LogoBytes {
  public:
   explicit LogoBytes(uint16_t version) : version_(version) {}
 
-  LogoBytes& Header(uint16_t count, const std::string& headerTitle = "", const std::string& machine = "KX-615",
-                    std::optional<uint16_t> check = std::nullopt) {
+  LogoBytes& Header(uint16_t count, const std::string& headerTitle = "",
+                    const std::string& machine = "KX-615", std::optional<uint16_t> check = std::nullopt) {
     out.U16(50);
     out.U16(version_);
     Field(headerTitle);
@@ -50,8 +50,10 @@ class LogoBytes {
   // Five values: 20 bytes from version 4, else four int32 and an int16 in hundredths.
   LogoBytes& Block(std::array<int32_t, 5> v) {
     for (int i = 0; i < 4; ++i) out.I32(v[static_cast<std::size_t>(i)]);
-    if (version_ >= 4) out.I32(v[4]);
-    else out.I16(static_cast<int16_t>(v[4] / 100));
+    if (version_ >= 4)
+      out.I32(v[4]);
+    else
+      out.I16(static_cast<int16_t>(v[4] / 100));
     return *this;
   }
   LogoBytes& OldBold(uint8_t flags, int16_t lines, int16_t interval) {
@@ -71,8 +73,10 @@ class LogoBytes {
     out.U8(0);
     String(u"");
     Block({0, 0, 0, 0, 0});
-    if (version_ >= 4) out.Block(ParamBold{});
-    else OldBold(0, 1, 200);
+    if (version_ >= 4)
+      out.Block(ParamBold{});
+    else
+      OldBold(0, 1, 200);
     return Hatch(0, 0, 500);
   }
 
@@ -279,8 +283,10 @@ TEST_F(LogoFileTest, OldMarkerTextTakesTheDefaultsOfItsVersion) {
     }
     for (int32_t v : {4000, 3000, 3500, 10, 20, 9000}) file.out.I32(v);
     for (int32_t angle : {45000, 90000, -30000}) {  // in hundredths of a degree before version 4
-      if (c.version >= 4) file.out.I32(angle);
-      else file.out.I16(static_cast<int16_t>(angle / 100));
+      if (c.version >= 4)
+        file.out.I32(angle);
+      else
+        file.out.I16(static_cast<int16_t>(angle / 100));
     }
     file.out.U8(0);
     file.out.U8(3);
@@ -363,14 +369,16 @@ std::string NestedGroups(int depth) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LogoDamageTest,
     ::testing::Values(
-        DamageCase{"CheckIsNotTheComplement", [] { return LogoBytes(5).Header(2, "", "", 0).String(u"").Group().out.bytes(); }},
+        DamageCase{"CheckIsNotTheComplement",
+                   [] { return LogoBytes(5).Header(2, "", "", 0).String(u"").Group().out.bytes(); }},
         DamageCase{"HeaderSizeIsNot50",
                    [] {
                      std::string b = LogoBytes(5).Header(2).String(u"").Group().out.bytes();
                      b[0] = 48;
                      return b;
                    }},
-        DamageCase{"CountPromisesMoreRecords", [] { return LogoBytes(5).Header(9).String(u"").Group().out.bytes(); }},
+        DamageCase{"CountPromisesMoreRecords",
+                   [] { return LogoBytes(5).Header(9).String(u"").Group().out.bytes(); }},
         DamageCase{"CountLeavesAGroupOpen",
                    [] { return LogoBytes(5).Header(3).String(u"").Group().Group().out.bytes(); }},
         DamageCase{"EndRecordWithoutGroup",
@@ -493,7 +501,6 @@ TEST_F(LogoFileTest, ReadsTheHandBuiltSeedOfEveryKind) {
 }  // namespace
 }  // namespace quillet
 
-
 namespace quillet {
 namespace {
 
@@ -501,8 +508,9 @@ namespace {
 // the document to the font sets lays it out as before the save.
 TEST_F(LogoFileTest, MarkerTextGetsItsStrokesWhenBoundToTheFontSets) {
   using namespace testing;
-  KxFont western = MakeFontSet(1, {FonGlyph{CodeIn(1, u'A'), StrokePoints({{{200, 204}, {500, 900}, {800, 204}}})},
-                                   FonGlyph{CodeIn(1, u'B'), StrokePoints({{{200, 204}, {200, 900}}})}});
+  KxFont western =
+      MakeFontSet(1, {FonGlyph{CodeIn(1, u'A'), StrokePoints({{{200, 204}, {500, 900}, {800, 204}}})},
+                      FonGlyph{CodeIn(1, u'B'), StrokePoints({{{200, 204}, {200, 900}}})}});
   MdlGroup root(&settings);
   auto text = std::make_unique<MdlKxFont>(&settings);
   text->setMarkerFont(&western);

@@ -48,8 +48,9 @@ TEST_F(VecFileTest, WritesHeaderAndGridRecordsByteForByte) {
   info.title = u"ロゴ";
   ASSERT_EQ(io.write(info, root), FileResult::Done);
   // 2 µm per count, halves rounded away from zero.
-  const std::string expected = Header("\x83\x8D\x83\x53", 5) + Record(2, -2, 4 | 2) + Record(500, 1001, 8 | 1) +
-                               Record(-2001, 0, 12 | 3) + Record(5, 5, 4 | 1) + Record(5, 5, 12 | 1);
+  const std::string expected = Header("\x83\x8D\x83\x53", 5) + Record(2, -2, 4 | 2) +
+                               Record(500, 1001, 8 | 1) + Record(-2001, 0, 12 | 3) + Record(5, 5, 4 | 1) +
+                               Record(5, 5, 12 | 1);
   EXPECT_EQ(ReadFileBytes(info.path), expected);
   EXPECT_FALSE(std::filesystem::exists(Path("logo.VEC__")));
 }
@@ -61,7 +62,8 @@ TEST_F(VecFileTest, CutsTheTitleAtTwentyBytes) {
   info.title = u"日本語のとても長いタイトルです";  // 15 characters, 30 bytes
   ASSERT_EQ(io.write(info, root), FileResult::Done);
   const std::string bytes = ReadFileBytes(info.path);
-  EXPECT_EQ(bytes.substr(0, 20), platform::WideToCodePage(u"日本語のとても長いタ", platform::CodePage::Cp932));
+  EXPECT_EQ(bytes.substr(0, 20),
+            platform::WideToCodePage(u"日本語のとても長いタ", platform::CodePage::Cp932));
   EXPECT_EQ(bytes[20], '\0');
   EXPECT_EQ(bytes.size(), 64u);
 }
@@ -91,8 +93,8 @@ TEST_F(VecFileTest, RefusesMoreThan131072Records) {
 }
 
 TEST_F(VecFileTest, ReadsStrokesBackAsPolylinesAndDropsAnUnclosedOne) {
-  const std::string bytes = Header("abc", 6) + Record(1, 2, 4 | 3) + Record(3, 4, 8 | 1) + Record(5, 6, 12 | 2) +
-                            Record(-7, 8, 4) + Record(9, 9, 8) + Record(0, 0, 4);
+  const std::string bytes = Header("abc", 6) + Record(1, 2, 4 | 3) + Record(3, 4, 8 | 1) +
+                            Record(5, 6, 12 | 2) + Record(-7, 8, 4) + Record(9, 9, 8) + Record(0, 0, 4);
   WriteFileBytes(Path("in.VEC"), bytes);
   TFileInfo info;
   info.path = Path("in.VEC");
@@ -140,14 +142,16 @@ TEST_P(VecDamageTest, GivesItsResultCode) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, VecDamageTest,
-    ::testing::Values(
-        DamagedCase{"CountAboveTheLimit", Header("", 131073), FileResult::VecCountOutOfRange,
-                    FileResult::VecCountOutOfRange},
-        DamagedCase{"NegativeCount", Header("", -1), FileResult::VecCountOutOfRange, FileResult::VecCountOutOfRange},
-        DamagedCase{"TruncatedRecords", Header("", 2) + Record(0, 0, 4) + "\x01\x02", FileResult::Damaged,
-                    FileResult::Damaged},
-        DamagedCase{"ShortHeader", std::string(63, '\0'), FileResult::Damaged, FileResult::Damaged},
-        DamagedCase{"RecordWithoutPosition", Header("", 1) + Record(0, 0, 1), FileResult::Done, FileResult::Damaged}),
+    ::testing::Values(DamagedCase{"CountAboveTheLimit", Header("", 131073), FileResult::VecCountOutOfRange,
+                                  FileResult::VecCountOutOfRange},
+                      DamagedCase{"NegativeCount", Header("", -1), FileResult::VecCountOutOfRange,
+                                  FileResult::VecCountOutOfRange},
+                      DamagedCase{"TruncatedRecords", Header("", 2) + Record(0, 0, 4) + "\x01\x02",
+                                  FileResult::Damaged, FileResult::Damaged},
+                      DamagedCase{"ShortHeader", std::string(63, '\0'), FileResult::Damaged,
+                                  FileResult::Damaged},
+                      DamagedCase{"RecordWithoutPosition", Header("", 1) + Record(0, 0, 1), FileResult::Done,
+                                  FileResult::Damaged}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(VecFileTest, MissingFileAndUnknownExtension) {

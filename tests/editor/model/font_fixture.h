@@ -41,7 +41,8 @@ inline void PutLittleEndian16(std::string& out, uint16_t value) {
 
 // x = b0·4 + (f >> 6), y = b1·4 + ((f >> 4) & 3), then position and attribute.
 inline std::string PackPoint(const FonPoint& p) {
-  if (p.x < 0 || p.x >= kGlyphEm || p.y < 0 || p.y >= kGlyphEm) throw std::out_of_range("glyph point off the em");
+  if (p.x < 0 || p.x >= kGlyphEm || p.y < 0 || p.y >= kGlyphEm)
+    throw std::out_of_range("glyph point off the em");
   const auto f = static_cast<uint8_t>(((p.x & 3) << 6) | ((p.y & 3) << 4) | p.position | (p.attribute & 3));
   return {static_cast<char>(p.x >> 2), static_cast<char>(p.y >> 2), static_cast<char>(f)};
 }

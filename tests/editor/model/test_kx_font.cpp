@@ -164,8 +164,9 @@ TEST(KxFontTest, CharacterWithoutCodeFindsNoGlyphEvenWhenOneHasCodeZero) {
 TEST_F(KxFontFileTest, FirstFileLoadedWinsForADuplicateCode) {
   const uint16_t codeA = CodeIn(kWestern, u'A');
   const auto first = Write("first.fon", FonBytes("first", {{codeA, StrokePoints({{{10, 10}, {20, 20}}})}}));
-  const auto second = Write("second.FON", FonBytes("second", {{codeA, StrokePoints({{{30, 30}, {40, 40}}})},
-                                                             {CodeIn(kWestern, u'B'), StrokePoints({{{5, 5}, {6, 6}}})}}));
+  const auto second =
+      Write("second.FON", FonBytes("second", {{codeA, StrokePoints({{{30, 30}, {40, 40}}})},
+                                              {CodeIn(kWestern, u'B'), StrokePoints({{{5, 5}, {6, 6}}})}}));
   KxFont font;
   font.setKind(kWestern);
   ASSERT_EQ(font.loadFile(first), FontFileResult::Done);
@@ -245,7 +246,7 @@ TEST(KxFontTest, TitleIsDecodedFromCodePage932) {
   const std::vector<Case> cases{
       {platform::WideToCodePage(u"角ゴシック体 Ver.2", platform::CodePage::Cp932), u"角ゴシック体 Ver.2"},
       {std::string(32, 'x'), std::u16string(32, u'x')},  // no terminator inside the field
-      {"bad \x81\x20 lead", u""},                         // cannot be converted: no title
+      {"bad \x81\x20 lead", u""},                        // cannot be converted: no title
       {"", u""},
   };
   for (const Case& c : cases) {

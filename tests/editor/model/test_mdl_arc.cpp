@@ -84,19 +84,17 @@ TEST_P(ArcSegments, AreAtLeastSixAndEven) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ArcSegments,
-                         ::testing::Values(ArcSegmentCase{1, 6},      // 0 -> 7 -> 6
-                                           ArcSegmentCase{2865, 6},   // 5 -> 7 -> 6
-                                           ArcSegmentCase{3438, 6},   // 6 -> 7 -> 6
-                                           ArcSegmentCase{4000, 8},   // 6.98 -> 7 -> 8
-                                           ArcSegmentCase{4584, 8},   // 8 -> 9 -> 8
+                         ::testing::Values(ArcSegmentCase{1, 6},        // 0 -> 7 -> 6
+                                           ArcSegmentCase{2865, 6},     // 5 -> 7 -> 6
+                                           ArcSegmentCase{3438, 6},     // 6 -> 7 -> 6
+                                           ArcSegmentCase{4000, 8},     // 6.98 -> 7 -> 8
+                                           ArcSegmentCase{4584, 8},     // 8 -> 9 -> 8
                                            ArcSegmentCase{5157, 10}));  // 9 -> 10
 
 TEST_F(MdlArcTest, ZeroRadiusOrACentreOutsideTheAreaIsRefusedAndChangesNothing) {
   const ParamArc kept{100, -200, 5000, 0, 90000};
-  const std::vector<ParamArc> refused{{0, 0, 0, 0, 90000},
-                                      {0, 0, -1, 0, 90000},
-                                      {1000001, 0, 5000, 0, 90000},
-                                      {0, -1000001, 5000, 0, 90000}};
+  const std::vector<ParamArc> refused{
+      {0, 0, 0, 0, 90000}, {0, 0, -1, 0, 90000}, {1000001, 0, 5000, 0, 90000}, {0, -1000001, 5000, 0, 90000}};
   for (const ParamArc& param : refused) {
     const auto arc = Make(kept);
     const StrokeList before = arc->sourceStrokes();
@@ -150,7 +148,7 @@ TEST_F(MdlArcTest, HandleAtFindsStartMiddleAndEndPoints) {
   EXPECT_EQ(arc->handleAt({5105, -195, 0}, 10), kArcStartHandle);
   EXPECT_EQ(arc->handleAt({3630, 3340, 0}, 10), kArcMiddleHandle);
   EXPECT_EQ(arc->handleAt({100, 4800, 0}, 1), kArcEndHandle);
-  EXPECT_EQ(arc->handleAt({110, 4800, 0}, 10), -1);  // strictly within
+  EXPECT_EQ(arc->handleAt({110, 4800, 0}, 10), -1);   // strictly within
   EXPECT_EQ(arc->handleAt({4930, 1094, 0}, 10), -1);  // other points are no handles
 
   // A full circle starts and ends on the same point: the start wins.

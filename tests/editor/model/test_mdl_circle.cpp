@@ -63,25 +63,24 @@ TEST_P(EllipseSegments, FollowTheSpotSizeInMultiplesOfFour) {
   EXPECT_EQ(Stroke(*circle).size(), c.segments + 1);  // plus the closing point
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, EllipseSegments,
-    ::testing::Values(SegmentCase{5000, 5000, 180, 20},   // 17.45 -> 17 -> 20
-                      SegmentCase{5000, 5000, 4, 788},    // 785 -> 788
-                      SegmentCase{1, 1, 180, 8},          // 0 -> 6 -> 8
-                      SegmentCase{4500, 4500, 180, 16},   // 15.71 -> 16
-                      SegmentCase{4750, 4750, 180, 20},   // 16.58 rounds to 17 -> 20
-                      SegmentCase{6875, 6876, 180, 24},   // 24.0002 -> 24
-                      SegmentCase{7162, 7162, 180, 28},   // 24.9995 -> 25 -> 28
-                      SegmentCase{500, 500, 0, 316}));    // no spot size: 1 µm
+INSTANTIATE_TEST_SUITE_P(Table, EllipseSegments,
+                         ::testing::Values(SegmentCase{5000, 5000, 180, 20},  // 17.45 -> 17 -> 20
+                                           SegmentCase{5000, 5000, 4, 788},   // 785 -> 788
+                                           SegmentCase{1, 1, 180, 8},         // 0 -> 6 -> 8
+                                           SegmentCase{4500, 4500, 180, 16},  // 15.71 -> 16
+                                           SegmentCase{4750, 4750, 180, 20},  // 16.58 rounds to 17 -> 20
+                                           SegmentCase{6875, 6876, 180, 24},  // 24.0002 -> 24
+                                           SegmentCase{7162, 7162, 180, 28},  // 24.9995 -> 25 -> 28
+                                           SegmentCase{500, 500, 0, 316}));   // no spot size: 1 µm
 
 TEST_F(MdlCircleTest, PointsRunCounterClockwiseFromTheXAxisAndCloseWithProperty1) {
   // (5000 + 3000)·π / 1800 = 13.96 -> 14 -> 16 segments of 22.5°.
   const auto circle = Make({100, -200, 5000, 3000, 0});
   const std::vector<PointTuple> expected{
-      {5100, -200, 0},  {4719, 948, 1},   {3636, 1921, 1},   {2013, 2572, 1},   {100, 2800, 1},
-      {-1813, 2572, 1}, {-3436, 1921, 1}, {-4519, 948, 1},   {-4900, -200, 1},  {-4519, -1348, 1},
+      {5100, -200, 0},   {4719, 948, 1},    {3636, 1921, 1}, {2013, 2572, 1},  {100, 2800, 1},
+      {-1813, 2572, 1},  {-3436, 1921, 1},  {-4519, 948, 1}, {-4900, -200, 1}, {-4519, -1348, 1},
       {-3436, -2321, 1}, {-1813, -2972, 1}, {100, -3200, 1}, {2013, -2972, 1}, {3636, -2321, 1},
-      {4719, -1348, 1}, {5100, -200, 1}};
+      {4719, -1348, 1},  {5100, -200, 1}};
   EXPECT_EQ(AsTuples(Stroke(*circle)), expected);
   EXPECT_EQ(circle->markingStrokes(), circle->sourceStrokes());
 }
@@ -142,7 +141,7 @@ TEST_F(MdlCircleTest, HandlesFrameTheUntiltedEllipseTurnedAboutTheCentre) {
   EXPECT_EQ((std::pair{h[0].x, h[0].y}), (std::pair{-4900, -3200}));
   EXPECT_EQ((std::pair{h[2].x, h[2].y}), (std::pair{-4900, 2800}));  // height 2·ry
   EXPECT_EQ((std::pair{h[4].x, h[4].y}), (std::pair{5100, 2800}));
-  EXPECT_EQ((std::pair{h[6].x, h[6].y}), (std::pair{5100, -3200}));   // width 2·rx
+  EXPECT_EQ((std::pair{h[6].x, h[6].y}), (std::pair{5100, -3200}));  // width 2·rx
 
   // Corner 0 = centre + R(30°)·(-5000, -3000) = (-2730.13, -5298.08).
   circle->rotate(30000);

@@ -24,7 +24,8 @@ using testing::ScopedBoldGenerator;
 using testing::StrokePoints;
 
 constexpr uint8_t kWestern = 1;
-constexpr int32_t kSize = 8192;  // 10 µm per font unit: font point (x, y) lands 10x - 1024, 10y - 2048 from the pen
+constexpr int32_t kSize =
+    8192;  // 10 µm per font unit: font point (x, y) lands 10x - 1024, 10y - 2048 from the pen
 
 // A wide glyph 'A' (a caret over the whole cell), a narrow 'B', a blank and
 // 'é', coded for the Western set.
@@ -100,7 +101,8 @@ TEST_F(MdlKxFontTest, NewTextTakesTheMachineTextDefaultsAndHasNoStrokes) {
   EXPECT_EQ((std::vector<int32_t>{p.height, p.width, p.spacing, p.x, p.y, p.radius, p.tilt, p.startAngle,
                                   p.intervalAngle, p.spaceWidth}),
             (std::vector<int32_t>{3000, 2500, 4000, 100, -200, 7000, 1500, 45000, 12000, 2500}));
-  EXPECT_EQ((std::vector<int>{p.style, p.styleFlags, p.kerning, p.ttKerning}), (std::vector<int>{0, 0, 2, 1}));
+  EXPECT_EQ((std::vector<int>{p.style, p.styleFlags, p.kerning, p.ttKerning}),
+            (std::vector<int>{0, 0, 2, 1}));
   // The blocks are packed: their fields are compared as values.
   const ParamBold bold = text.boldParam();
   EXPECT_EQ((std::vector<int>{bold.state(), bold.lineCount, bold.interval, bold.method, bold.spiralAdjust,
@@ -161,12 +163,8 @@ TEST_F(MdlKxFontTest, ProportionalAdvanceFollowsGlyphWidthsAndTheKerningLevel) {
   // 204 (level 1) or 512 (level 2) about its middle, it moves right and
   // advances further. The blank advances by the space width only at level 0.
   const std::vector<Case> cases{
-      {u" A", 0, {1000 + 3333}},
-      {u" A", 1, {1000 + 2040}},
-      {u" A", 2, {1000 + 5120}},
-      {u"BA", 0, {1000, 1000 + 2000}},
-      {u"BA", 1, {1020, 1000 + 2040}},
-      {u"BA", 2, {2560, 1000 + 5120}},
+      {u" A", 0, {1000 + 3333}},       {u" A", 1, {1000 + 2040}},       {u" A", 2, {1000 + 5120}},
+      {u"BA", 0, {1000, 1000 + 2000}}, {u"BA", 1, {1020, 1000 + 2040}}, {u"BA", 2, {2560, 1000 + 5120}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.kerning));
@@ -357,7 +355,8 @@ TEST_F(MdlKxFontTest, FontSetsGoToTheSlotOfTheirKindAndTextsUseTheSlotOfTheirCha
   EXPECT_EQ(text.fontSet(0), &japanese);
   EXPECT_EQ(text.fontSet(1), &western);
   EXPECT_EQ(text.fontSet(2), &chinese);
-  const std::vector<std::pair<int, int32_t>> charsets{{0, 2952}, {1, 10182}, {2, 3952}, {3, 10182}, {4, 2952}, {200, 2952}};
+  const std::vector<std::pair<int, int32_t>> charsets{{0, 2952},  {1, 10182}, {2, 3952},
+                                                      {3, 10182}, {4, 2952},  {200, 2952}};
   for (const auto& [charset, topY] : charsets) {
     SCOPED_TRACE(charset);
     ParamFont param = Param(u"A");
@@ -422,7 +421,8 @@ TEST_F(MdlKxFontTest, StraightHandlesFollowTheTextLineAndArcsShowNone) {
   const auto line = Make(Param(u"AA"));
   ASSERT_TRUE(line->updateHandles());
   const int32_t end = 1000 + 10000 + kSize;
-  EXPECT_EQ(AsTuple(VecPoint{line->handles()[2].x, line->handles()[2].y, 0}), (PointTuple{1000, 2000 + kSize, 0}));
+  EXPECT_EQ(AsTuple(VecPoint{line->handles()[2].x, line->handles()[2].y, 0}),
+            (PointTuple{1000, 2000 + kSize, 0}));
   EXPECT_EQ(AsTuple(VecPoint{line->handles()[6].x, line->handles()[6].y, 0}), (PointTuple{end, 2000, 0}));
   EXPECT_EQ(line->handleVisibility(), (HandleVisibility{true, true, true, true, true, true, true, true}));
   EXPECT_EQ(line->handleAt({end, 2000 + kSize, 0}, 10), 4);

@@ -35,7 +35,7 @@ TEST_F(MdlLinesTest, AreaCheckKeepsBorderPointsInsideAndTheChangeEitherWay) {
   EXPECT_EQ(line->setStroke({{-1000000, 0, 0}, {1000000, 1000000, 0}}), ModelResult::Ok);
   EXPECT_EQ(line->setStroke({{0, 0, 0}, {1000001, 0, 0}}), ModelResult::OutOfArea);
   EXPECT_EQ(line->markingStrokes().front().back().x, 1000001);  // changed all the same
-  settings.editSize = 1001;  // half area 500, integer division
+  settings.editSize = 1001;                                     // half area 500, integer division
   EXPECT_EQ(line->setStroke({{500, -500, 0}, {0, 0, 0}}), ModelResult::Ok);
   EXPECT_EQ(line->setStroke({{501, 0, 0}, {0, 0, 0}}), ModelResult::OutOfArea);
 }

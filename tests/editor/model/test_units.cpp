@@ -22,9 +22,8 @@ TEST(Units, RoundsHalvesAwayFromZeroAndSaturates) {
 
 TEST(Units, NormalisesAnglesIntoTheCanonicalRange) {
   const std::pair<int64_t, int32_t> cases[] = {
-      {0, 0},          {180000, 180000}, {-180000, -180000}, {180001, -179999},
-      {-180001, 179999}, {360000, 0},    {450000, 90000},     {-450000, -90000},
-      {719999, -1},    {3600000000LL, 0},
+      {0, 0},      {180000, 180000}, {-180000, -180000}, {180001, -179999}, {-180001, 179999},
+      {360000, 0}, {450000, 90000},  {-450000, -90000},  {719999, -1},      {3600000000LL, 0},
   };
   for (const auto& [angle, expected] : cases) EXPECT_EQ(NormaliseAngle(angle), expected) << angle;
 }

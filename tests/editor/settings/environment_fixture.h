@@ -20,11 +20,13 @@ class EnvironmentFixture {
     variables_["SUITE_ROOT"] = root().string();
     std::filesystem::create_directories(EditorData());
     std::filesystem::create_directories(SetupData());
-    WriteToolsInfo("[General]\nRegistryKelv=SOFTWARE\\ORVA\\Kelvane\n"
-                   "RegistryQuillet=SOFTWARE\\ORVA\\Quillet\nLanguage=0\nDispLanguage=1\n");
-    WriteRegistry("[SOFTWARE\\ORVA\\Quillet]\nAppDataPath=%SUITE_ROOT%/quillet/\n"
-                  "DrivePath=%SUITE_ROOT%/install/\n"
-                  "[SOFTWARE\\ORVA\\Kelvane]\nAppDataPath=%SUITE_ROOT%/kelvane/\n");
+    WriteToolsInfo(
+        "[General]\nRegistryKelv=SOFTWARE\\ORVA\\Kelvane\n"
+        "RegistryQuillet=SOFTWARE\\ORVA\\Quillet\nLanguage=0\nDispLanguage=1\n");
+    WriteRegistry(
+        "[SOFTWARE\\ORVA\\Quillet]\nAppDataPath=%SUITE_ROOT%/quillet/\n"
+        "DrivePath=%SUITE_ROOT%/install/\n"
+        "[SOFTWARE\\ORVA\\Kelvane]\nAppDataPath=%SUITE_ROOT%/kelvane/\n");
   }
 
   const std::filesystem::path& root() const { return folder_.path(); }

@@ -16,7 +16,8 @@ void WriteModelList(const EnvironmentFixture& env, const std::string& text) {
 TEST(MachineInfo, LoadsModelsWithDataFilesInListOrderAndSelectsTheFirst) {
   EnvironmentFixture env;
   WriteModelList(env, "[SupportModel]\nModelCnt=3\nModel1=KX-630\nModel2=KX-615\nModel3=KX-660\n");
-  env.WriteModel("KX-630", "[System]\nHeadType=2\n[HeadType2]\nWorkSize=160000\nWorkPixel=64000\nSpotSize=200\n");
+  env.WriteModel("KX-630",
+                 "[System]\nHeadType=2\n[HeadType2]\nWorkSize=160000\nWorkPixel=64000\nSpotSize=200\n");
   env.WriteModel("KX-615", "[System]\nHeadType=1\n[HeadType1]\nWorkSize=110000\n");
   // KX-660 has a folder but no data file: it is not offered.
   std::filesystem::create_directories(env.SetupData() / "KX-660");
@@ -43,7 +44,8 @@ TEST(MachineInfo, SelectsByExactNameAndIgnoresUnknownNames) {
   EnvironmentFixture env;
   WriteModelList(env, "[SupportModel]\nModelCnt=2\nModel1=KX-615\nModel2=KX-631\n");
   env.WriteModel("KX-615", "[System]\nHeadType=0\n[HeadType0]\nWorkSize=110001\nWorkPixel=55001\n");
-  env.WriteModel("KX-631", "[System]\nHeadType=0\n[HeadType0]\nWorkSize=300000\nWorkPixel=60000\nSpotSize=250\n");
+  env.WriteModel("KX-631",
+                 "[System]\nHeadType=0\n[HeadType0]\nWorkSize=300000\nWorkPixel=60000\nSpotSize=250\n");
   MachineInfo info;
   ASSERT_TRUE(LoadMachineModels(info, env.SetupData()));
   EXPECT_TRUE(info.SelectModel(u"KX-631"));

@@ -52,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         ToolsInfoCase{"\xFF\xFE garbage \x01\x02", ToolsInfoCheck::NoRegistryKeys, "(2)"},
         ToolsInfoCase{"[General]\nRegistryKelv=\nRegistryQuillet=\n", ToolsInfoCheck::NoRegistryKeys, "(2)"},
         ToolsInfoCase{"[General]\nRegistryKelv=SOFTWARE\\K\n", ToolsInfoCheck::OneRegistryKeyMissing, "(3)"},
-        ToolsInfoCase{"[General]\nRegistryQuillet=SOFTWARE\\Q\n", ToolsInfoCheck::OneRegistryKeyMissing, "(3)"},
+        ToolsInfoCase{"[General]\nRegistryQuillet=SOFTWARE\\Q\n", ToolsInfoCheck::OneRegistryKeyMissing,
+                      "(3)"},
         ToolsInfoCase{"[General]\nRegistryKelv=K\nRegistryQuillet=Q\n", ToolsInfoCheck::Ok, ""}));
 
 TEST(RegInfo, MissingToolsInfoGivesNoRegistryKeys) {
@@ -95,8 +96,10 @@ class MarkerLanguageTest : public ::testing::TestWithParam<LanguageCase> {};
 
 TEST_P(MarkerLanguageTest, ResolvesTheSystemDefault) {
   EnvironmentFixture env;
-  env.WriteToolsInfo("[General]\nRegistryKelv=SOFTWARE\\ORVA\\Kelvane\nRegistryQuillet=SOFTWARE\\ORVA\\Quillet\n"
-                     "Language=" + std::to_string(GetParam().configured) + "\n");
+  env.WriteToolsInfo(
+      "[General]\nRegistryKelv=SOFTWARE\\ORVA\\Kelvane\nRegistryQuillet=SOFTWARE\\ORVA\\Quillet\n"
+      "Language=" +
+      std::to_string(GetParam().configured) + "\n");
   const RegInfo info(env.Sources(GetParam().systemLcid));
   EXPECT_EQ(info.MarkerLanguage(), GetParam().expected);
   EXPECT_EQ(info.DisplayLanguage(), 0);  // missing DispLanguage: Japanese
@@ -118,8 +121,9 @@ TEST(RegInfo, NarrowTextFollowsTheDisplayLanguage) {
 
 TEST(RegInfo, LoadsTheSettingsFileAndSavesEveryKeyButEditSize) {
   EnvironmentFixture env;
-  EnvironmentFixture::Write(env.EditorData() / "Quillet.INI",
-                            "; kept\n[General]\nLastModel=410042004300\nEditSize=3000000\n[View]\nGridWidth=2500\n");
+  EnvironmentFixture::Write(
+      env.EditorData() / "Quillet.INI",
+      "; kept\n[General]\nLastModel=410042004300\nEditSize=3000000\n[View]\nGridWidth=2500\n");
   RegInfo info(env.Sources());
   EXPECT_EQ(info.Settings().lastModel, u"ABC");
   EXPECT_EQ(info.Settings().editSize, 3000000);
@@ -133,8 +137,9 @@ TEST(RegInfo, LoadsTheSettingsFileAndSavesEveryKeyButEditSize) {
   EXPECT_TRUE(saved.starts_with("; kept\n[General]\nLastModel=410042004300\nEditSize=3000000\n"));
   EXPECT_NE(saved.find("LastLogoFolder=2F0068006F006D0065002F00ED30B430\n"), std::string::npos);
   EXPECT_NE(saved.find("[DefalultParameter]\nFillInterval=200\n"), std::string::npos);
-  EXPECT_NE(saved.find("[Optimize]\nDelelePnt=1\nReOrdering=1\nSparsing=1\nSplinizing=0\nLevel1=0\nLevel2=0\n"),
-            std::string::npos);
+  EXPECT_NE(
+      saved.find("[Optimize]\nDelelePnt=1\nReOrdering=1\nSparsing=1\nSplinizing=0\nLevel1=0\nLevel2=0\n"),
+      std::string::npos);
   EXPECT_EQ(RegInfo(env.Sources()).Settings().lastLogoFolder, u"/home/ロゴ");
 }
 

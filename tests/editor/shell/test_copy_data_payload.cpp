@@ -24,7 +24,8 @@ TEST(CopyDataText, StopsAtFirstNulAndIgnoresOddByte) {
 TEST(FaultMarker, ReadsLittleEndianPositionOfTwelveBytes) {
   std::string payload;
   for (int32_t value : {-1500, 70000, 42}) {
-    for (int i = 0; i < 4; ++i) payload.push_back(static_cast<char>((static_cast<uint32_t>(value) >> (8 * i)) & 0xFF));
+    for (int i = 0; i < 4; ++i)
+      payload.push_back(static_cast<char>((static_cast<uint32_t>(value) >> (8 * i)) & 0xFF));
   }
   const auto marker = FaultMarkerOf(payload);
   ASSERT_TRUE(marker);

@@ -52,13 +52,14 @@ TEST_P(ResourceDataLanguage, SetLanguageReplacesFontsAndTexts) {
 // Chinese and German show the English text where no translation exists yet.
 INSTANTIATE_TEST_SUITE_P(
     Languages, ResourceDataLanguage,
-    ::testing::Values(
-        LanguageCase{0, 128, "MS UI Gothic", "MS Gothic", u"ファイル(&F)", u"manual\\\\LogoDataEditing-J.pdf",
-                     u"その他のエラー"},
-        LanguageCase{1, 0, "Tahoma", "Courier New", u"&File", u"manual\\\\LogoDataEditing-E.pdf", u"Other error"},
-        LanguageCase{2, 134, "Tahoma", "Courier New", u"&File", u"manual\\\\LogoDataEditing-C.pdf", u"其他错误"},
-        LanguageCase{3, 0, "Tahoma", "Courier New", u"&File", u"manual\\\\LogoDataEditing-E.pdf",
-                     u"Sonstiger Fehler"}));
+    ::testing::Values(LanguageCase{0, 128, "MS UI Gothic", "MS Gothic", u"ファイル(&F)",
+                                   u"manual\\\\LogoDataEditing-J.pdf", u"その他のエラー"},
+                      LanguageCase{1, 0, "Tahoma", "Courier New", u"&File",
+                                   u"manual\\\\LogoDataEditing-E.pdf", u"Other error"},
+                      LanguageCase{2, 134, "Tahoma", "Courier New", u"&File",
+                                   u"manual\\\\LogoDataEditing-C.pdf", u"其他错误"},
+                      LanguageCase{3, 0, "Tahoma", "Courier New", u"&File",
+                                   u"manual\\\\LogoDataEditing-E.pdf", u"Sonstiger Fehler"}));
 
 TEST(ResourceData, NumberOutsideTheFourLanguagesKeepsTheCurrentTexts) {
   for (const int number : {7, 4, -1, 255}) {
@@ -92,7 +93,8 @@ TEST(ResourceData, SwitchingBackRestoresEveryText) {
 TEST(ResourceData, SlotEmptyInEnglishShowsEmpty) {
   TResourceData catalogue;
   catalogue.SetLanguage(0);
-  EXPECT_EQ(catalogue.text(TextId::SetupSoftwareNotRunningJapaneseOnly), u"パソコン設定ソフトが起動していません。");
+  EXPECT_EQ(catalogue.text(TextId::SetupSoftwareNotRunningJapaneseOnly),
+            u"パソコン設定ソフトが起動していません。");
   catalogue.SetLanguage(1);
   EXPECT_EQ(catalogue.text(TextId::SetupSoftwareNotRunningJapaneseOnly), u"");
   catalogue.SetLanguage(3);
@@ -106,7 +108,8 @@ TEST(ResourceData, FreeTextFollowsTheProcessWideCatalogue) {
     EXPECT_EQ(Text(TextId::SaveChangesQuestion), u"ロゴが変更されています。保存しますか？");
   }
   ScopedDisplayLanguage english(DisplayLanguage::English);
-  EXPECT_EQ(Text(TextId::SaveChangesQuestion), u"This Logo has been modified. Do you want to save the changes?");
+  EXPECT_EQ(Text(TextId::SaveChangesQuestion),
+            u"This Logo has been modified. Do you want to save the changes?");
 }
 
 TEST(FormatCatalogueText, FillsTheFieldsInOrder) {
@@ -160,7 +163,8 @@ TEST(ResourceData, ChineseAndGermanShowATextWhereverEnglishHasOne) {
     catalogue.SetLanguage(number);
     for (std::size_t slot = 0; slot < kTextCount; ++slot) {
       const auto id = static_cast<TextId>(slot);
-      EXPECT_EQ(catalogue.text(id).empty(), english.text(id).empty()) << "language " << number << " slot " << slot;
+      EXPECT_EQ(catalogue.text(id).empty(), english.text(id).empty())
+          << "language " << number << " slot " << slot;
     }
   }
 }
@@ -193,7 +197,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  u"manual\\\\FontDataEditingSoftware Operation Manual.pdf",
                                  u"manual\\\\FontDataEditingSoftware Operation Manual.pdf"},
                       QuotedText{TextId::RedoActionHint, u"\"%s\" をやり直します。", u"Redo \"%s\""},
-                      QuotedText{TextId::SaveTooManyCoordinates, u"ファイルを保存できません。\n最大座標数をオーバーしました。",
+                      QuotedText{TextId::SaveTooManyCoordinates,
+                                 u"ファイルを保存できません。\n最大座標数をオーバーしました。",
                                  u"Cannot save. "},
                       QuotedText{TextId::StatusSelectObjects, u"選択ツール：部品を選択してください。",
                                  u"Select Tool : Select Object(s)."},

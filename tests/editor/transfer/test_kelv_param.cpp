@@ -78,7 +78,8 @@ TEST(JoinCommandLine, SplitsBackIntoTheArguments) {
   TKelvParam parameters;
   parameters.split(JoinCommandLine(arguments));
   ASSERT_EQ(parameters.tokens().size(), arguments.size());
-  for (std::size_t i = 0; i < arguments.size(); ++i) EXPECT_EQ(WithoutQuotes(parameters.tokens()[i]), arguments[i]);
+  for (std::size_t i = 0; i < arguments.size(); ++i)
+    EXPECT_EQ(WithoutQuotes(parameters.tokens()[i]), arguments[i]);
 }
 
 }  // namespace

@@ -44,7 +44,9 @@ TEST(ModelData, ReadsTheSectionOfItsHeadType) {
   platform::testing::ScratchFolder folder;
   const auto path = ModelDataPath(folder.path(), "KX-615");
   EXPECT_EQ(path, folder.path() / "KX-615" / "Ostrel.ini");
-  Write(path, "[HeadType0]\nWorkSize=1\n[System]\nHeadType=3\n[HeadType3]\nWorkSize=110000\nWorkPixel=\nSpotSize=180\n");
+  Write(path,
+        "[HeadType0]\nWorkSize=1\n[System]\nHeadType=3\n[HeadType3]\nWorkSize=110000\nWorkPixel=\nSpotSize="
+        "180\n");
   const auto data = ReadModelData(path);
   ASSERT_TRUE(data);
   EXPECT_EQ(data->headType, 3);

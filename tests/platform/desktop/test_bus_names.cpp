@@ -14,8 +14,8 @@ bool IsValidObjectPath(const std::string& path) {
   if (path.empty() || path.front() != '/' || path.back() == '/') return false;
   for (std::size_t i = 1; i < path.size(); ++i) {
     const char c = path[i];
-    const bool allowed = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-                         (c >= '0' && c <= '9') || c == '_' || (c == '/' && path[i - 1] != '/');
+    const bool allowed = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                         c == '_' || (c == '/' && path[i - 1] != '/');
     if (!allowed) return false;
   }
   return true;
@@ -58,8 +58,8 @@ TEST_P(HostileName, MapsToValidNames) {
 INSTANTIATE_TEST_SUITE_P(
     BusNames, HostileName,
     ::testing::Values(u"", u"1", u"9lives", u".", u"...", u".a.", u"a..b", u"-", u"_", u":1.23",
-                      u"org.freedesktop.DBus", u"/a/b", u"TRESSA APP", u"\u30ed\u30b4",
-                      u"\U0001F600", std::u16string(1, char16_t{0xD800}), std::u16string(1, char16_t{0xDFFF}),
+                      u"org.freedesktop.DBus", u"/a/b", u"TRESSA APP", u"\u30ed\u30b4", u"\U0001F600",
+                      std::u16string(1, char16_t{0xD800}), std::u16string(1, char16_t{0xDFFF}),
                       std::u16string(u"a\0b", 3), std::u16string(u"\0", 1), u"\uFFFF\uFFFE",
                       std::u16string(234, u'x'), std::u16string(39, u'\u3042'), std::u16string(39, u'.')));
 
@@ -82,16 +82,15 @@ TEST_P(NameLength, LongNamesAreRefusedAtTheBusLimit) {
 
 // The window prefix has 21 bytes, the mutex prefix 20; an escaped letter
 // takes 1 byte, a code unit below 0x100 three, any other six.
-INSTANTIATE_TEST_SUITE_P(
-    BusNames, NameLength,
-    ::testing::Values(LengthCase{std::u16string(234, u'x'), true, true},
-                      LengthCase{std::u16string(235, u'x'), false, true},
-                      LengthCase{std::u16string(236, u'x'), false, false},
-                      LengthCase{std::u16string(78, u' '), true, true},
-                      LengthCase{std::u16string(79, u' '), false, false},
-                      LengthCase{std::u16string(39, u'\u3042'), true, true},
-                      LengthCase{std::u16string(40, u'\u3042'), false, false},
-                      LengthCase{std::u16string(100000, u'x'), false, false}));
+INSTANTIATE_TEST_SUITE_P(BusNames, NameLength,
+                         ::testing::Values(LengthCase{std::u16string(234, u'x'), true, true},
+                                           LengthCase{std::u16string(235, u'x'), false, true},
+                                           LengthCase{std::u16string(236, u'x'), false, false},
+                                           LengthCase{std::u16string(78, u' '), true, true},
+                                           LengthCase{std::u16string(79, u' '), false, false},
+                                           LengthCase{std::u16string(39, u'\u3042'), true, true},
+                                           LengthCase{std::u16string(40, u'\u3042'), false, false},
+                                           LengthCase{std::u16string(100000, u'x'), false, false}));
 
 TEST(BusNames, LongestWindowNameFillsTheLimitExactly) {
   EXPECT_EQ(WindowBusName(std::u16string(234, u'x'))->size(), kMaxBusNameLength);
@@ -101,13 +100,12 @@ TEST(BusNames, DifferentNamesNeverShareABusName) {
   // Pairs a careless escape would merge: an escape written out literally,
   // the escape character itself, case, a leading digit and its escape,
   // Latin-1 against wider code units, surrogate halves.
-  std::vector<std::u16string> names = {
-      u"",      u"_",      u"__",     u"a.b",      u"a_b",    u"a_2eb",  u"a-b",   u"a b",
-      u"A",     u"a",      u"1",      u"_31",      u"x1",     u"\u00e9", u"_e9",   u"\u0100",
-      u"_u0100", u"\u00e9\u00e9", u"_ue9", std::u16string(1, char16_t{0xD800}),
-      std::u16string(1, char16_t{0xD801}), u"\U0001F600", u"_ud83d_ude00",
-      // Short escapes that run together like a wide one.
-      u"042", u"\u3042", std::u16string{0x01, u'0', u'0'}};
+  std::vector<std::u16string> names = {u"", u"_", u"__", u"a.b", u"a_b", u"a_2eb", u"a-b", u"a b", u"A", u"a",
+                                       u"1", u"_31", u"x1", u"\u00e9", u"_e9", u"\u0100", u"_u0100",
+                                       u"\u00e9\u00e9", u"_ue9", std::u16string(1, char16_t{0xD800}),
+                                       std::u16string(1, char16_t{0xD801}), u"\U0001F600", u"_ud83d_ude00",
+                                       // Short escapes that run together like a wide one.
+                                       u"042", u"\u3042", std::u16string{0x01, u'0', u'0'}};
   // Every string of up to two code units over an alphabet of the tricky
   // characters.
   const std::u16string alphabet = u"a1_.u0\u00e9\u3042";
@@ -148,9 +146,9 @@ TEST_P(MalformedUtf8, IsRefusedRatherThanReplaced) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BusNames, MalformedUtf8,
-                         ::testing::Values("\x80", "a\xff", "\xc0\xaf", "\xe0\x80\xaf",
-                                           "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xe3\x81",
-                                           "\xe3\x81z", "\xf8\x88\x80\x80\x80"));
+                         ::testing::Values("\x80", "a\xff", "\xc0\xaf", "\xe0\x80\xaf", "\xed\xa0\x80",
+                                           "\xf4\x90\x80\x80", "\xe3\x81", "\xe3\x81z",
+                                           "\xf8\x88\x80\x80\x80"));
 
 struct ValidityCase {
   std::string name;
@@ -169,12 +167,10 @@ INSTANTIATE_TEST_SUITE_P(
     BusNames, BusNameValidity,
     ::testing::Values(ValidityCase{"a.b", true}, ValidityCase{"org.example-x.Y_z9", true},
                       ValidityCase{"_.-", true}, ValidityCase{"", false}, ValidityCase{"a", false},
-                      ValidityCase{":1.2", false}, ValidityCase{"a..b", false},
-                      ValidityCase{".a.b", false}, ValidityCase{"a.b.", false},
-                      ValidityCase{"a.1b", false}, ValidityCase{"1a.b", false},
+                      ValidityCase{":1.2", false}, ValidityCase{"a..b", false}, ValidityCase{".a.b", false},
+                      ValidityCase{"a.b.", false}, ValidityCase{"a.1b", false}, ValidityCase{"1a.b", false},
                       ValidityCase{"a.b c", false}, ValidityCase{"a.b\xc3\xa9", false},
-                      ValidityCase{"a.b/c", false},
-                      ValidityCase{"a." + std::string(253, 'b'), true},
+                      ValidityCase{"a.b/c", false}, ValidityCase{"a." + std::string(253, 'b'), true},
                       ValidityCase{"a." + std::string(254, 'b'), false}));
 
 }  // namespace

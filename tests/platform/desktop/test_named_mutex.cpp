@@ -22,8 +22,8 @@ TEST(NamedMutex, HeldByALiveProcessThenFreedWhenItIsKilled) {
   EXPECT_EQ(NamedMutex::Exists(u"ORVA_Quillet"), NameLookup::Owned);
 
   holder.KillHard();  // SIGKILL: the holder never releases anything itself
-  ASSERT_TRUE(bus_test::Eventually(
-      [] { return NamedMutex::Exists(u"ORVA_Quillet") == NameLookup::NotOwned; }));
+  ASSERT_TRUE(
+      bus_test::Eventually([] { return NamedMutex::Exists(u"ORVA_Quillet") == NameLookup::NotOwned; }));
   EXPECT_EQ(second.Create(u"ORVA_Quillet"), MutexStatus::Created);
   EXPECT_TRUE(second.IsHeld());
 }

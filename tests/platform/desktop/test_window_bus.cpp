@@ -81,13 +81,12 @@ TEST_P(WindowRoundTrip, PayloadAndDwDataArriveAndTheResultComesBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     WindowBus, WindowRoundTrip,
-    ::testing::Values(
-        RoundTripCase{"CommandLine", 10, CommandLinePayload(u"quillet -f \u30ed\u30b4.VEC"), 1},
-        RoundTripCase{"EveryByteValue", 2, AllByteValues(), 7},
-        RoundTripCase{"Empty", 12, QByteArray(), 0},
-        RoundTripCase{"LargestPayload", 1, QByteArray(kMaxCopyDataBytes, 'x'), -5},
-        RoundTripCase{"WideValues", 0xFFFFFFFFFFFFFFFFull, QByteArray("\x01\x02", 2),
-                      -0x7FFFFFFFFFFFFFFFll}),
+    ::testing::Values(RoundTripCase{"CommandLine", 10, CommandLinePayload(u"quillet -f \u30ed\u30b4.VEC"), 1},
+                      RoundTripCase{"EveryByteValue", 2, AllByteValues(), 7},
+                      RoundTripCase{"Empty", 12, QByteArray(), 0},
+                      RoundTripCase{"LargestPayload", 1, QByteArray(kMaxCopyDataBytes, 'x'), -5},
+                      RoundTripCase{"WideValues", 0xFFFFFFFFFFFFFFFFull, QByteArray("\x01\x02", 2),
+                                    -0x7FFFFFFFFFFFFFFFll}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(WindowBus, FindWindowFollowsTheOwnerOfTheClass) {
@@ -134,9 +133,9 @@ TEST(WindowBus, ReceiverRefusesAnOversizedPayloadFromAnotherSender) {
   WindowPeer peer(QString::fromUtf16(kEditorClass), {"--result", "1"});
   const auto address = WindowAddressOf(kEditorClass);
   // A sender that ignores the limit, talking to the object directly.
-  QDBusMessage call = QDBusMessage::createMethodCall(
-      QString::fromStdString(address->busName), QString::fromStdString(address->objectPath),
-      "org.marksuite.Window", "CopyData");
+  QDBusMessage call = QDBusMessage::createMethodCall(QString::fromStdString(address->busName),
+                                                     QString::fromStdString(address->objectPath),
+                                                     "org.marksuite.Window", "CopyData");
   call << QVariant::fromValue(qulonglong{10}) << QVariant(QByteArray(kMaxCopyDataBytes + 1, 'x'));
 
   const QDBusMessage reply = QDBusConnection::sessionBus().call(call);

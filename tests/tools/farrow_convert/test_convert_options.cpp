@@ -21,11 +21,37 @@ constexpr T Value(T value) {
 }
 
 TEST(ConvertOptions, ValuesInUserUnitsBecomeLibraryUnits) {
-  const ParsedOptions parsed =
-      Parse({"--size", "50.5,0.0004", "--offset=-12.3456,+7", "--rotation", "-90.125", "--origin", "max-min",
-             "--ratio", "height", "--order", "nearest", "--pitch", "0.0125", "--dpi", "300", "--threshold", "0",
-             "--picture-mode", "diffusion-dither", "--scan-direction", "columns", "--invert", "--simplify",
-             "--text", "chinese", "-o", "out.VEC", "--svg", "out.svg", "--comment", "Logo"});
+  const ParsedOptions parsed = Parse({"--size",
+                                      "50.5,0.0004",
+                                      "--offset=-12.3456,+7",
+                                      "--rotation",
+                                      "-90.125",
+                                      "--origin",
+                                      "max-min",
+                                      "--ratio",
+                                      "height",
+                                      "--order",
+                                      "nearest",
+                                      "--pitch",
+                                      "0.0125",
+                                      "--dpi",
+                                      "300",
+                                      "--threshold",
+                                      "0",
+                                      "--picture-mode",
+                                      "diffusion-dither",
+                                      "--scan-direction",
+                                      "columns",
+                                      "--invert",
+                                      "--simplify",
+                                      "--text",
+                                      "chinese",
+                                      "-o",
+                                      "out.VEC",
+                                      "--svg",
+                                      "out.svg",
+                                      "--comment",
+                                      "Logo"});
   ASSERT_EQ(parsed.error, "");
   const ConvertOptions& o = parsed.options;
   EXPECT_EQ(o.input, "in.plt");
@@ -61,13 +87,33 @@ TEST(ConvertOptions, MillimetresRoundToThousandthsOfAMicrometreThenCut) {
 
 TEST(ConvertOptions, GarbageIsRefusedWithTheOptionNamed) {
   const std::vector<std::vector<std::string>> cases = {
-      {"--size", "50"},          {"--size", "50,x"},        {"--size", "-1,5"},       {"--size", "1e3,5"},
-      {"--offset", "1,,2"},      {"--rotation", "ninety"},  {"--rotation", "inf"},    {"--rotation", "99999999999"},
-      {"--origin", "middle"},    {"--ratio", "2"},          {"--order", "sideways"},  {"--dpi", "59"},
-      {"--dpi", "96dpi"},        {"--threshold", "256"},    {"--threshold", "-1"},    {"--pitch", "3"},
-      {"--pitch", "0.001"},      {"--work-size", "0"},      {"--area-pixel", "1"},    {"--spot-size", "-5"},
-      {"--picture-mode", "x"},   {"--scan-direction", "up"}, {"--text", "korean"},    {"--layer", ""},
-      {"--layer", std::string(63, 'L')}, {"--font", std::string(260, 'f')},           {"--model", ""},
+      {"--size", "50"},
+      {"--size", "50,x"},
+      {"--size", "-1,5"},
+      {"--size", "1e3,5"},
+      {"--offset", "1,,2"},
+      {"--rotation", "ninety"},
+      {"--rotation", "inf"},
+      {"--rotation", "99999999999"},
+      {"--origin", "middle"},
+      {"--ratio", "2"},
+      {"--order", "sideways"},
+      {"--dpi", "59"},
+      {"--dpi", "96dpi"},
+      {"--threshold", "256"},
+      {"--threshold", "-1"},
+      {"--pitch", "3"},
+      {"--pitch", "0.001"},
+      {"--work-size", "0"},
+      {"--area-pixel", "1"},
+      {"--spot-size", "-5"},
+      {"--picture-mode", "x"},
+      {"--scan-direction", "up"},
+      {"--text", "korean"},
+      {"--layer", ""},
+      {"--layer", std::string(63, 'L')},
+      {"--font", std::string(260, 'f')},
+      {"--model", ""},
   };
   for (const std::vector<std::string>& arguments : cases) {
     SCOPED_TRACE(arguments[0] + " " + arguments[1]);
@@ -90,8 +136,8 @@ TEST(ConvertOptions, CommandLineMistakes) {
 }
 
 TEST(ConvertOptions, TheRecordCarriesEveryOption) {
-  ParsedOptions parsed = Parse({"--layer", "Outline", "--layer", "Text", "--font", "fonts/ISO1.FON", "--no-join",
-                                "--order", "nearest", "--pitch", "0.2"});
+  ParsedOptions parsed = Parse({"--layer", "Outline", "--layer", "Text", "--font", "fonts/ISO1.FON",
+                                "--no-join", "--order", "nearest", "--pitch", "0.2"});
   ASSERT_EQ(parsed.error, "");
   TMcLayerTable layers;
   const TMcParam param = BuildParam(parsed.options, MarkerField{"KX-615", 110000, 55000, 180}, layers);

@@ -15,7 +15,6 @@
 namespace farrow_convert {
 namespace {
 
-using ::testing::HasSubstr;
 using farrow::testing::kFirst;
 using farrow::testing::kInner;
 using farrow::testing::kLast;
@@ -24,6 +23,7 @@ using farrow::testing::WriteStrokeFont;
 using marksuite::testing::ProgramRun;
 using platform::testing::ReadFileBytes;
 using platform::testing::WriteFileBytes;
+using ::testing::HasSubstr;
 
 // A .VEC file with a title.
 std::string VecFile(const std::string& title, const std::vector<TMcVect>& points) {
@@ -42,7 +42,8 @@ std::size_t Occurrences(const std::string& text, const std::string& part) {
 // Two strokes: a right angle of 10 mm sides and a 10 mm upright.
 constexpr char kPlot[] = "IN;SP1;PU0,0;PD400,0,400,400;PU;PU800,0;PD800,400;PU;SP0;";
 // The field of 100 mm with 10,000 counts, 1:1, the drawing's own origin.
-constexpr char kOneToOne[] = "--work-size 100000 --area-pixel 10000 --spot-size 100 --ratio one --origin own ";
+constexpr char kOneToOne[] =
+    "--work-size 100000 --area-pixel 10000 --spot-size 100 --ratio one --origin own ";
 
 class FarrowConvertTest : public ::testing::Test {
  protected:
@@ -52,8 +53,9 @@ class FarrowConvertTest : public ::testing::Test {
     // An empty folder as the environment unless one is given: the user's own never counts.
     const std::filesystem::path environment = home.empty() ? Path("no-environment") : home;
     std::filesystem::create_directories(environment);
-    return marksuite::testing::RunProgram("MARKSUITE_HOME='" + environment.string() + "' MARKSUITE_REGISTRY= '" +
-                                          FARROW_CONVERT_PROGRAM + "' " + arguments);
+    return marksuite::testing::RunProgram("MARKSUITE_HOME='" + environment.string() +
+                                          "' MARKSUITE_REGISTRY= '" + FARROW_CONVERT_PROGRAM + "' " +
+                                          arguments);
   }
 
   std::filesystem::path Path(const char* name) const { return scratch_.path() / name; }
@@ -81,12 +83,12 @@ class FarrowConvertTest : public ::testing::Test {
 };
 
 TEST_F(FarrowConvertTest, WritesThePlotAsAVectorFileAndAnSvg) {
-  const ProgramRun run = Convert(std::string(kOneToOne) + "--comment 'Test logo' -o " + Quoted("out.VEC") + "--svg " +
-                          Quoted("out.svg") + Quoted("plot.plt"));
+  const ProgramRun run = Convert(std::string(kOneToOne) + "--comment 'Test logo' -o " + Quoted("out.VEC") +
+                                 "--svg " + Quoted("out.svg") + Quoted("plot.plt"));
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(ReadFileBytes(Path("out.VEC")),
-            VecFile("Test logo", {P(0, 0, kFirst), P(1000, 0, kInner), P(1000, 1000, kLast), P(2000, 0, kFirst),
-                                     P(2000, 1000, kLast)}));
+            VecFile("Test logo", {P(0, 0, kFirst), P(1000, 0, kInner), P(1000, 1000, kLast),
+                                  P(2000, 0, kFirst), P(2000, 1000, kLast)}));
   const std::string svg = ReadFileBytes(Path("out.svg"));
   EXPECT_EQ(Occurrences(svg, "<polyline"), 2u);
   EXPECT_THAT(svg, HasSubstr("points=\"0,0 1000,0 1000,1000\""));
@@ -98,7 +100,7 @@ TEST_F(FarrowConvertTest, WritesThePlotAsAVectorFileAndAnSvg) {
 
 TEST_F(FarrowConvertTest, AVectorFileOfTheSameFieldComesBackUnchanged) {
   const std::vector<TMcVect> records = {P(-300, 20, kFirst), P(700, 20, kInner), P(700, -900, kLast),
-                                       P(5, 5, kFirst), P(6, 9, kLast)};
+                                        P(5, 5, kFirst), P(6, 9, kLast)};
   WriteFileBytes(Path("in.vec"), VecFile("source", records));
   const ProgramRun run = Convert(std::string(kOneToOne) + "-o " + Quoted("copy.VEC") + Quoted("in.vec"));
   ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -135,7 +137,8 @@ TEST_F(FarrowConvertTest, WithoutEnvironmentOrFieldItSaysWhatIsMissing) {
 }
 
 TEST_F(FarrowConvertTest, GarbageOnTheCommandLineExitsWithTwo) {
-  for (const std::string arguments : {"--dpi abc", "--size 10", "--order zigzag", "--frobnicate 1", "--threshold"}) {
+  for (const std::string arguments :
+       {"--dpi abc", "--size 10", "--order zigzag", "--frobnicate 1", "--threshold"}) {
     SCOPED_TRACE(arguments);
     const ProgramRun run = Convert(std::string(kOneToOne) + Quoted("plot.plt") + arguments);
     EXPECT_EQ(run.exitCode, 2);
@@ -179,11 +182,13 @@ TEST_F(FarrowConvertTest, ADrawingConvertsTheLayersAskedFor) {
   const std::string tables =
       "0\nTABLE\n2\nLTYPE\n0\nLTYPE\n2\nDASHED\n73\n2\n49\n4\n49\n-2\n0\nENDTAB\n"
       "0\nTABLE\n2\nLAYER\n0\nLAYER\n2\nA\n6\nCONTINUOUS\n0\nLAYER\n2\nB\n6\nCONTINUOUS\n0\nENDTAB\n";
-  WriteFileBytes(Path("logo.dxf"), "0\nSECTION\n2\nTABLES\n" + tables + "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n" +
-                                       entities + "0\nENDSEC\n0\nEOF\n");
-  const ProgramRun run = Convert(std::string(kOneToOne) + "--layer A --pitch 0.1 --scan-direction columns --font " +
-                                 Quoted("missing.fon") + "--jis1-font " + Quoted("missing1.fon") + "--jis2-font " +
-                                 Quoted("missing2.fon") + "-o " + Quoted("logo.VEC") + Quoted("logo.dxf"));
+  WriteFileBytes(Path("logo.dxf"), "0\nSECTION\n2\nTABLES\n" + tables +
+                                       "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n" + entities +
+                                       "0\nENDSEC\n0\nEOF\n");
+  const ProgramRun run =
+      Convert(std::string(kOneToOne) + "--layer A --pitch 0.1 --scan-direction columns --font " +
+              Quoted("missing.fon") + "--jis1-font " + Quoted("missing1.fon") + "--jis2-font " +
+              Quoted("missing2.fon") + "-o " + Quoted("logo.VEC") + Quoted("logo.dxf"));
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_THAT(run.output, HasSubstr("(DXF)"));
   EXPECT_THAT(run.output, HasSubstr("status:  36 (warning: DXF entity type not converted"));
@@ -204,26 +209,26 @@ TEST_F(FarrowConvertTest, ADrawingIsFilledAndLetteredAsAsked) {
       "0\nSOLID\n8\n0\n10\n0\n20\n0\n11\n10\n21\n0\n12\n0\n22\n10\n13\n10\n23\n10\n"
       "0\nTEXT\n8\n0\n10\n3\n20\n3\n40\n4\n1\nA\n0\nENDSEC\n0\nEOF\n";
   WriteFileBytes(Path("filled.dxf"), drawing);
-  const ProgramRun run = Convert(std::string(kOneToOne) + "--pitch 2 --scan-direction columns --text japanese " +
-                                 "--jis1-font " + Quoted("second.fon") + "-o " + Quoted("filled.VEC") +
-                                 Quoted("filled.dxf"));
+  const ProgramRun run =
+      Convert(std::string(kOneToOne) + "--pitch 2 --scan-direction columns --text japanese " +
+              "--jis1-font " + Quoted("second.fon") + "-o " + Quoted("filled.VEC") + Quoted("filled.dxf"));
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_THAT(run.output, HasSubstr("status:  0 (converted)"));
   constexpr uint8_t kFillFirst = kFirst | 1, kFillLast = kLast | 1;
   EXPECT_EQ(ReadFileBytes(Path("filled.VEC")),
             VecFile("", {P(0, 0, kFirst), P(1000, 0, kInner), P(1000, 1000, kInner), P(0, 1000, kInner),
-                         P(0, 0, kLast | 1), P(300, 300, kFirst), P(500, 500, kLast), P(200, 1000, kFillFirst),
-                         P(200, 0, kFillLast), P(400, 0, kFillFirst), P(400, 1000, kFillLast),
-                         P(600, 1000, kFillFirst), P(600, 0, kFillLast), P(800, 0, kFillFirst),
-                         P(800, 1000, kFillLast)}));
+                         P(0, 0, kLast | 1), P(300, 300, kFirst), P(500, 500, kLast),
+                         P(200, 1000, kFillFirst), P(200, 0, kFillLast), P(400, 0, kFillFirst),
+                         P(400, 1000, kFillLast), P(600, 1000, kFillFirst), P(600, 0, kFillLast),
+                         P(800, 0, kFillFirst), P(800, 1000, kFillLast)}));
 }
 
 TEST_F(FarrowConvertTest, HelpListsTheOptions) {
   const ProgramRun run = Convert("--help");
   EXPECT_EQ(run.exitCode, 0);
   for (const char* option : {"--output", "--svg", "--model", "--size", "--offset", "--rotation", "--origin",
-                             "--ratio", "--order", "--join", "--picture-mode", "--dpi", "--threshold", "--pitch",
-                             "--invert", "--font", "--jis1-font", "--jis2-font", "--layer"}) {
+                             "--ratio", "--order", "--join", "--picture-mode", "--dpi", "--threshold",
+                             "--pitch", "--invert", "--font", "--jis1-font", "--jis2-font", "--layer"}) {
     EXPECT_THAT(run.output, HasSubstr(option));
   }
 }

@@ -22,7 +22,8 @@ class FontGenerator : public ::testing::Test {
   FontgenOptions Options(std::vector<std::string> sources, FontCodeSpace space, std::string title = "Test") {
     FontgenOptions options;
     for (const std::string& source : sources) {
-      options.sources.push_back({kData / source, source.ends_with(".jhf") ? SourceFormat::Jhf : SourceFormat::Lff});
+      options.sources.push_back(
+          {kData / source, source.ends_with(".jhf") ? SourceFormat::Jhf : SourceFormat::Lff});
     }
     options.codeSpace = space;
     options.title = std::move(title);
@@ -115,7 +116,8 @@ TEST_F(FontGenerator, ReportsWhatStopsIt) {
 
   EXPECT_THAT(GenerateFont(Options({"tiny.lff"}, FontCodeSpace::Western, std::string(32, 'T'))).error,
               HasSubstr("at most 31 bytes"));
-  EXPECT_THAT(GenerateFont(Options({"tiny.lff"}, FontCodeSpace::Western, "Café")).error, HasSubstr("code-page-932"));
+  EXPECT_THAT(GenerateFont(Options({"tiny.lff"}, FontCodeSpace::Western, "Café")).error,
+              HasSubstr("code-page-932"));
   EXPECT_FALSE(std::filesystem::exists(scratch.path() / "OUT.FON"));
 }
 

@@ -55,11 +55,16 @@ TEST_P(FontgenOptionErrors, AreReported) {
 INSTANTIATE_TEST_SUITE_P(
     Fontgen, FontgenOptionErrors,
     ::testing::Values(
-        BadCommandLine{"NoSource", {"--codespace", "japanese", "--title", "T", "--output", "o.FON"}, "no --source"},
-        BadCommandLine{"NoCodeSpace", {"--source", "a.lff", "--title", "T", "--output", "o.FON"}, "no --codespace"},
-        BadCommandLine{"NoTitle", {"--source", "a.lff", "--codespace", "chinese", "--output", "o.FON"}, "no --title"},
-        BadCommandLine{"NoOutput", {"--source", "a.lff", "--codespace", "chinese", "--title", "T"}, "no --output"},
-        BadCommandLine{"UnknownExtension", Complete({"--source", "font.ttf"}), "cannot tell the format of font.ttf"},
+        BadCommandLine{
+            "NoSource", {"--codespace", "japanese", "--title", "T", "--output", "o.FON"}, "no --source"},
+        BadCommandLine{
+            "NoCodeSpace", {"--source", "a.lff", "--title", "T", "--output", "o.FON"}, "no --codespace"},
+        BadCommandLine{
+            "NoTitle", {"--source", "a.lff", "--codespace", "chinese", "--output", "o.FON"}, "no --title"},
+        BadCommandLine{
+            "NoOutput", {"--source", "a.lff", "--codespace", "chinese", "--title", "T"}, "no --output"},
+        BadCommandLine{"UnknownExtension", Complete({"--source", "font.ttf"}),
+                       "cannot tell the format of font.ttf"},
         BadCommandLine{"BadCodeSpace", Complete({"--codespace", "korean"}), "--codespace: \"korean\""},
         BadCommandLine{"BadFormat", Complete({"--format", "ttf"}), "--format"},
         BadCommandLine{"TwoCharacterReference", Complete({"--reference", "HI"}), "--reference"},

@@ -49,13 +49,16 @@ TEST(GlyphCoding, TellsOwnCodesFromBorrowedFullWidthOnes) {
     FontCodeSpace space;
     CodeKind kind;
   };
-  for (const Case& c :
-       {Case{u'A', FontCodeSpace::Japanese, CodeKind::Borrowed}, Case{u'Ａ', FontCodeSpace::Japanese, CodeKind::Own},
-        Case{u'ｱ', FontCodeSpace::Japanese, CodeKind::Borrowed}, Case{u'中', FontCodeSpace::Japanese, CodeKind::Own},
-        Case{u'é', FontCodeSpace::Japanese, CodeKind::None}, Case{u'?', FontCodeSpace::Western, CodeKind::Borrowed},
-        Case{u'é', FontCodeSpace::Western, CodeKind::Own}, Case{u'中', FontCodeSpace::Western, CodeKind::None},
-        Case{u'A', FontCodeSpace::SimplifiedChinese, CodeKind::Borrowed},
-        Case{u'中', FontCodeSpace::SimplifiedChinese, CodeKind::Own}}) {
+  for (const Case& c : {Case{u'A', FontCodeSpace::Japanese, CodeKind::Borrowed},
+                        Case{u'Ａ', FontCodeSpace::Japanese, CodeKind::Own},
+                        Case{u'ｱ', FontCodeSpace::Japanese, CodeKind::Borrowed},
+                        Case{u'中', FontCodeSpace::Japanese, CodeKind::Own},
+                        Case{u'é', FontCodeSpace::Japanese, CodeKind::None},
+                        Case{u'?', FontCodeSpace::Western, CodeKind::Borrowed},
+                        Case{u'é', FontCodeSpace::Western, CodeKind::Own},
+                        Case{u'中', FontCodeSpace::Western, CodeKind::None},
+                        Case{u'A', FontCodeSpace::SimplifiedChinese, CodeKind::Borrowed},
+                        Case{u'中', FontCodeSpace::SimplifiedChinese, CodeKind::Own}}) {
     EXPECT_EQ(KindOfCode(c.character, c.space), c.kind) << static_cast<int>(c.character);
   }
 }

@@ -19,8 +19,8 @@ TEST(JhfReader, DecodesMarginsStrokesAndPenUps) {
   const SourceGlyph& a = read.glyphs[0];
   EXPECT_EQ(a.character, U'A');
   EXPECT_EQ(a.advance, (AdvanceBox{-9, 9}));
-  EXPECT_THAT(a.strokes,
-              ElementsAre(Stroke({{0, 12}, {-8, -9}}), Stroke({{0, 12}, {8, -9}}), Stroke({{-5, -2}, {5, -2}})));
+  EXPECT_THAT(a.strokes, ElementsAre(Stroke({{0, 12}, {-8, -9}}), Stroke({{0, 12}, {8, -9}}),
+                                     Stroke({{-5, -2}, {5, -2}})));
 }
 
 TEST(JhfReader, ReadsARecordWrappedOverLines) {

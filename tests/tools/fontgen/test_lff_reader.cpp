@@ -46,7 +46,8 @@ TEST(LffReader, ReadsPolylinesOfEachGlyphAfterTheHeaderComments) {
   EXPECT_EQ(read.skipped.count, 0u);
   ASSERT_EQ(read.glyphs.size(), 2u);
   EXPECT_EQ(read.glyphs[0].character, U'A');
-  EXPECT_THAT(read.glyphs[0].strokes, ElementsAre(Stroke({{0, 0}, {3, 9}, {6, 0}}), Stroke({{1.5, 3}, {4.5, 3}})));
+  EXPECT_THAT(read.glyphs[0].strokes,
+              ElementsAre(Stroke({{0, 0}, {3, 9}, {6, 0}}), Stroke({{1.5, 3}, {4.5, 3}})));
   EXPECT_FALSE(read.glyphs[0].advance.has_value());
   EXPECT_EQ(read.glyphs[1].character, U'.');
   EXPECT_THAT(read.glyphs[1].strokes, ElementsAre(Stroke({{0.5, -1}})));
@@ -81,8 +82,8 @@ TEST(LffReader, ReplacesAReferenceByTheStrokesOfTheGlyphItNames) {
   ASSERT_TRUE(read.ok()) << read.error;
   const SourceGlyph* accented = Find(read, U'É');
   ASSERT_NE(accented, nullptr);
-  EXPECT_THAT(accented->strokes,
-              ElementsAre(Stroke({{0, 9}, {0, 0}, {6, 0}}), Stroke({{0, 9}, {6, 9}}), Stroke({{2, 10}, {4, 11}})));
+  EXPECT_THAT(accented->strokes, ElementsAre(Stroke({{0, 9}, {0, 0}, {6, 0}}), Stroke({{0, 9}, {6, 9}}),
+                                             Stroke({{2, 10}, {4, 11}})));
   EXPECT_EQ(Find(read, U'E')->strokes.size(), 2u);
 }
 
@@ -126,7 +127,8 @@ TEST(LffReader, RefusesAFontThatMultipliesIntoTooManyPoints) {
   // Each level doubles the one below: 2^24 copies of a two-point stroke.
   std::string text = "[0100]\n0,0;1,1\n\n";
   for (int level = 1; level <= 24; ++level) {
-    text += fmt::format("[{:04x}]\nC{:04x}\nC{:04x}\n\n", 0x100 + level, 0x100 + level - 1, 0x100 + level - 1);
+    text +=
+        fmt::format("[{:04x}]\nC{:04x}\nC{:04x}\n\n", 0x100 + level, 0x100 + level - 1, 0x100 + level - 1);
   }
   const SourceReadResult read = ReadLff(text);
   EXPECT_THAT(read.error, HasSubstr("more points than allowed"));

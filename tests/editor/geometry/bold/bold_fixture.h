@@ -14,7 +14,9 @@
 
 namespace quillet {
 
-inline void PrintTo(const BoldMaker::FaultPosition& p, std::ostream* out) { *out << "(" << p.x << ", " << p.y << ")"; }
+inline void PrintTo(const BoldMaker::FaultPosition& p, std::ostream* out) {
+  *out << "(" << p.x << ", " << p.y << ")";
+}
 
 }  // namespace quillet
 
@@ -29,7 +31,8 @@ inline std::vector<BoldPoint> Points(const Line& stroke) {
   return points;
 }
 
-inline ParamBold ParallelBold(int16_t lineCount, int16_t interval, uint8_t optimiseMode = 0, bool junction = false) {
+inline ParamBold ParallelBold(int16_t lineCount, int16_t interval, uint8_t optimiseMode = 0,
+                              bool junction = false) {
   ParamBold bold;
   bold.setState(1);
   bold.lineCount = lineCount;

@@ -38,10 +38,12 @@ TEST_F(BoldSeamTest, BoldRectangleMarksThreeNestedOutlines) {
   const StrokeList& marking = rect.markingStrokes();
   ASSERT_EQ(marking.size(), 3u);
   EXPECT_EQ(Points(marking[0]),
-            (std::vector<BoldPoint>{{200, 200, 0}, {200, 4800, 0}, {4800, 4800, 0}, {4800, 200, 0}, {200, 200, 1}}));
+            (std::vector<BoldPoint>{
+                {200, 200, 0}, {200, 4800, 0}, {4800, 4800, 0}, {4800, 200, 0}, {200, 200, 1}}));
   EXPECT_EQ(marking[1], rect.sourceStrokes().front());
-  EXPECT_EQ(Points(marking[2]), (std::vector<BoldPoint>{
-                                    {-200, -200, 0}, {-200, 5200, 0}, {5200, 5200, 0}, {5200, -200, 0}, {-200, -200, 1}}));
+  EXPECT_EQ(Points(marking[2]),
+            (std::vector<BoldPoint>{
+                {-200, -200, 0}, {-200, 5200, 0}, {5200, 5200, 0}, {5200, -200, 0}, {-200, -200, 1}}));
   EXPECT_TRUE(reporter_.faults.empty());
 }
 
@@ -54,7 +56,8 @@ TEST_F(BoldSeamTest, SpiralCircleFollowsItsExactFigure) {
   const Line& spiral = circle.markingStrokes().front();
   // 3·5000·2π / 450 chords of one loop each, every loop ending on the circle.
   EXPECT_EQ(spiral.size(), 1u + 209 * 8);
-  for (std::size_t i = 0; i < spiral.size(); i += 8) EXPECT_NEAR(DistanceFrom(spiral[i], 1000, -2000), 5000, 1.5) << i;
+  for (std::size_t i = 0; i < spiral.size(); i += 8)
+    EXPECT_NEAR(DistanceFrom(spiral[i], 1000, -2000), 5000, 1.5) << i;
   // It starts where the tilted outline starts: at 30° about the centre.
   EXPECT_NEAR(spiral.front().x, 1000 + 5000 * std::cos(kPi / 6), 1);
   EXPECT_NEAR(spiral.front().y, -2000 + 5000 * std::sin(kPi / 6), 1);

@@ -34,15 +34,37 @@ TEST_P(BoldOptimisationMode, OrdersTheCopies) {
   EXPECT_EQ(starts, GetParam().starts);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, BoldOptimisationMode,
-    ::testing::Values(
-        ModeCase{0, {{40000, 39800}, {40000, 40000}, {40000, 40200}, {-50000, -50200}, {-50000, -50000}, {-50000, -49800}}},
-        ModeCase{1, {{-50000, -50200}, {-50000, -50000}, {-50000, -49800}, {40000, 39800}, {40000, 40000}, {40000, 40200}}},
-        // Every second copy is taken from its far end.
-        ModeCase{2, {{-50000, -50200}, {-40000, -50000}, {-50000, -49800}, {40000, 39800}, {50000, 40000}, {40000, 40200}}},
-        // Modes beyond 2 (a damaged file) count as none.
-        ModeCase{9, {{40000, 39800}, {40000, 40000}, {40000, 40200}, {-50000, -50200}, {-50000, -50000}, {-50000, -49800}}}));
+INSTANTIATE_TEST_SUITE_P(Modes, BoldOptimisationMode,
+                         ::testing::Values(ModeCase{0,
+                                                    {{40000, 39800},
+                                                     {40000, 40000},
+                                                     {40000, 40200},
+                                                     {-50000, -50200},
+                                                     {-50000, -50000},
+                                                     {-50000, -49800}}},
+                                           ModeCase{1,
+                                                    {{-50000, -50200},
+                                                     {-50000, -50000},
+                                                     {-50000, -49800},
+                                                     {40000, 39800},
+                                                     {40000, 40000},
+                                                     {40000, 40200}}},
+                                           // Every second copy is taken from its far end.
+                                           ModeCase{2,
+                                                    {{-50000, -50200},
+                                                     {-40000, -50000},
+                                                     {-50000, -49800},
+                                                     {40000, 39800},
+                                                     {50000, 40000},
+                                                     {40000, 40200}}},
+                                           // Modes beyond 2 (a damaged file) count as none.
+                                           ModeCase{9,
+                                                    {{40000, 39800},
+                                                     {40000, 40000},
+                                                     {40000, 40200},
+                                                     {-50000, -50200},
+                                                     {-50000, -50000},
+                                                     {-50000, -49800}}}));
 
 TEST(BoldOptimisation, OptimisingModesCleanRepeatedPointsBeforeTheCopies) {
   const StrokeList repeated{{{0, 0, 0}, {5000, 0, 0}, {5000, 0, 0}, {5000, 5000, 0}}};

@@ -37,8 +37,10 @@ TEST(BoldParallel, InteriorCornerIsTheMitreOfBothOffsetSegments) {
   const auto result = MakeBold({{{0, 0, 0}, {10000, 0, 0}, {10000, 10000, 0}}}, ParallelBold(3, 200));
   ASSERT_TRUE(result.ok());
   ASSERT_EQ(result.strokes.size(), 3u);
-  EXPECT_EQ(Points(result.strokes[0]), (std::vector<BoldPoint>{{0, -200, 0}, {10200, -200, 0}, {10200, 10000, 0}}));
-  EXPECT_EQ(Points(result.strokes[2]), (std::vector<BoldPoint>{{0, 200, 0}, {9800, 200, 0}, {9800, 10000, 0}}));
+  EXPECT_EQ(Points(result.strokes[0]),
+            (std::vector<BoldPoint>{{0, -200, 0}, {10200, -200, 0}, {10200, 10000, 0}}));
+  EXPECT_EQ(Points(result.strokes[2]),
+            (std::vector<BoldPoint>{{0, 200, 0}, {9800, 200, 0}, {9800, 10000, 0}}));
 }
 
 // The rectangle outline of the shapes: first point property 0, closing
@@ -49,9 +51,11 @@ TEST(BoldParallel, ClosedStrokeIsJoinedAtItsStartAndKeepsItsClosingProperty) {
   ASSERT_TRUE(result.ok());
   ASSERT_EQ(result.strokes.size(), 3u);
   EXPECT_EQ(Points(result.strokes[0]),
-            (std::vector<BoldPoint>{{200, 200, 0}, {200, 4800, 0}, {4800, 4800, 0}, {4800, 200, 0}, {200, 200, 1}}));
-  EXPECT_EQ(Points(result.strokes[2]), (std::vector<BoldPoint>{
-                                           {-200, -200, 0}, {-200, 5200, 0}, {5200, 5200, 0}, {5200, -200, 0}, {-200, -200, 1}}));
+            (std::vector<BoldPoint>{
+                {200, 200, 0}, {200, 4800, 0}, {4800, 4800, 0}, {4800, 200, 0}, {200, 200, 1}}));
+  EXPECT_EQ(Points(result.strokes[2]),
+            (std::vector<BoldPoint>{
+                {-200, -200, 0}, {-200, 5200, 0}, {5200, 5200, 0}, {5200, -200, 0}, {-200, -200, 1}}));
 }
 
 TEST(BoldParallel, ClosedStrokeWithBothEndsMarkedKeepsOpenEnds) {
@@ -84,20 +88,19 @@ TEST_P(BoldEndProperty, CopiesEndAsThePropertySays) {
 // end moves by (-89, 179); an axis cut at x keeps x and moves y by
 // 200·√5/2 = 224. A steep segment (1, 2)/√5 is cut at y instead:
 // x moves by -224. Properties 2 and 3 read back as 0 on the result.
-INSTANTIATE_TEST_SUITE_P(
-    Ends, BoldEndProperty,
-    ::testing::Values(EndCase{"property 0: perpendicular",
-                              {{0, 0, 0}, {10000, 5000, 0}},
-                              {{-89, 179, 0}, {9911, 5179, 0}}},
-                      EndCase{"property 3, flat: cut along x",
-                              {{0, 0, 3}, {10000, 5000, 3}},
-                              {{0, 224, 0}, {10000, 5224, 0}}},
-                      EndCase{"property 3, steep: cut along y",
-                              {{0, 0, 3}, {5000, 10000, 3}},
-                              {{-224, 0, 0}, {4776, 10000, 0}}},
-                      EndCase{"property 1 alone: perpendicular, property kept",
-                              {{0, 0, 1}, {10000, 5000, 1}},
-                              {{-89, 179, 1}, {9911, 5179, 1}}}));
+INSTANTIATE_TEST_SUITE_P(Ends, BoldEndProperty,
+                         ::testing::Values(EndCase{"property 0: perpendicular",
+                                                   {{0, 0, 0}, {10000, 5000, 0}},
+                                                   {{-89, 179, 0}, {9911, 5179, 0}}},
+                                           EndCase{"property 3, flat: cut along x",
+                                                   {{0, 0, 3}, {10000, 5000, 3}},
+                                                   {{0, 224, 0}, {10000, 5224, 0}}},
+                                           EndCase{"property 3, steep: cut along y",
+                                                   {{0, 0, 3}, {5000, 10000, 3}},
+                                                   {{-224, 0, 0}, {4776, 10000, 0}}},
+                                           EndCase{"property 1 alone: perpendicular, property kept",
+                                                   {{0, 0, 1}, {10000, 5000, 1}},
+                                                   {{-89, 179, 1}, {9911, 5179, 1}}}));
 
 // A bar along the x axis and a stroke standing on it at (0, y0).
 StrokeList StandingOnBar(int32_t y0, uint8_t property, bool threePoints = false) {
@@ -122,7 +125,8 @@ TEST_P(BoldJunction, StandingStrokeStartsAtTheBarsOuterCopy) {
   const auto result = MakeBold(c.strokes, ParallelBold(3, 200, 0, c.junctionFlag));
   ASSERT_TRUE(result.ok());
   ASSERT_EQ(result.strokes.size(), 6u);
-  for (std::size_t k = 3; k < 6; ++k) EXPECT_EQ(result.strokes[k].front().y, c.expectedStartY) << "copy " << k - 3;
+  for (std::size_t k = 3; k < 6; ++k)
+    EXPECT_EQ(result.strokes[k].front().y, c.expectedStartY) << "copy " << k - 3;
   // The copies stay parallel: x = -offset.
   EXPECT_EQ(result.strokes[3].front().x, 200);
   EXPECT_EQ(result.strokes[5].front().x, -200);
@@ -136,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
                       JunctionCase{"property 0 on the bar", StandingOnBar(0, 0), false, 0},
                       JunctionCase{"property 1, two-point stroke", StandingOnBar(0, 1), false, 200},
                       JunctionCase{"property 1, longer stroke", StandingOnBar(0, 1, true), false, 0},
-                      JunctionCase{"property 1, longer stroke, junction flag", StandingOnBar(0, 1, true), true, 200},
+                      JunctionCase{"property 1, longer stroke, junction flag", StandingOnBar(0, 1, true),
+                                   true, 200},
                       JunctionCase{"property 2 on an interior point of the bar",
                                    {{{-10000, 0, 0}, {0, 0, 0}, {10000, 0, 0}}, {{0, 0, 2}, {0, 10000, 0}}},
                                    false,
@@ -154,7 +159,8 @@ TEST(BoldParallel, StrokesMeetingEndToStartAreMergedIntoOneCorner) {
   const auto result = MakeBold(strokes, ParallelBold(3, 200));
   ASSERT_TRUE(result.ok());
   ASSERT_EQ(result.strokes.size(), 3u);
-  EXPECT_EQ(Points(result.strokes[0]), (std::vector<BoldPoint>{{0, -200, 0}, {10200, -200, 0}, {10200, 10000, 0}}));
+  EXPECT_EQ(Points(result.strokes[0]),
+            (std::vector<BoldPoint>{{0, -200, 0}, {10200, -200, 0}, {10200, 10000, 0}}));
 }
 
 // Near a chamfer shorter than (n-1)·w the copies get their corner back at
@@ -165,7 +171,8 @@ TEST(BoldParallel, ShortChamferBecomesTheCrossingOfItsNeighbours) {
   ASSERT_TRUE(result.ok());
   ASSERT_EQ(result.strokes.size(), 3u);
   EXPECT_EQ(Points(result.strokes[1]), (std::vector<BoldPoint>{{0, 0, 0}, {5200, 0, 0}, {5200, 5000, 0}}));
-  EXPECT_EQ(Points(result.strokes[0]), (std::vector<BoldPoint>{{0, -200, 0}, {5400, -200, 0}, {5400, 5000, 0}}));
+  EXPECT_EQ(Points(result.strokes[0]),
+            (std::vector<BoldPoint>{{0, -200, 0}, {5400, -200, 0}, {5400, 5000, 0}}));
 }
 
 TEST(BoldParallel, SmallStepBetweenParallelSegmentsIsKept) {
@@ -228,24 +235,46 @@ Line Straight(std::size_t points) {
 
 INSTANTIATE_TEST_SUITE_P(
     Degenerate, BoldParallelFault,
-    ::testing::Values(
-        FaultCase{"zero-length segment", {{{0, 0, 0}, {5000, 0, 0}, {5000, 0, 0}, {5000, 5000, 0}}},
-                  ParallelBold(3, 200), Code::ZeroLength, Position{5000, 0}},
-        FaultCase{"stroke of two equal points", {{{0, 0, 0}, {10, 0, 0}}, {{3000, 3000, 0}, {3000, 3000, 0}}},
-                  ParallelBold(2, 100), Code::ZeroLength, Position{3000, 3000}},
-        FaultCase{"stroke of one point", {{{-700, 800, 0}}}, ParallelBold(2, 100), Code::ZeroLength,
-                  Position{-700, 800}},
-        FaultCase{"acute corner (under 3°)", {{{0, 0, 0}, {10000, 0, 0}, {0, 500, 0}}}, ParallelBold(3, 200),
-                  Code::AcuteAngle, Position{10000, 0}},
-        FaultCase{"stroke turning back on itself", {{{0, 0, 0}, {10000, 0, 0}, {5000, 0, 0}}},
-                  ParallelBold(2, 200), Code::AcuteAngle, Position{10000, 0}},
-        FaultCase{"closed stroke starting in a spike",
-                  {{{0, 0, 0}, {10000, 300, 0}, {10000, -300, 0}, {0, 0, 1}}},
-                  ParallelBold(3, 200), Code::AcuteAngle, Position{0, 0}},
-        FaultCase{"20 lines of 6554 points", {Straight(6554)}, ParallelBold(20, 10), Code::TooManyPoints,
-                  std::nullopt},
-        FaultCase{"copies beyond the editing area", {{{0, 999900, 0}, {10000, 999900, 0}}}, ParallelBold(3, 200),
-                  Code::OutOfArea, std::nullopt}));
+    ::testing::Values(FaultCase{"zero-length segment",
+                                {{{0, 0, 0}, {5000, 0, 0}, {5000, 0, 0}, {5000, 5000, 0}}},
+                                ParallelBold(3, 200),
+                                Code::ZeroLength,
+                                Position{5000, 0}},
+                      FaultCase{"stroke of two equal points",
+                                {{{0, 0, 0}, {10, 0, 0}}, {{3000, 3000, 0}, {3000, 3000, 0}}},
+                                ParallelBold(2, 100),
+                                Code::ZeroLength,
+                                Position{3000, 3000}},
+                      FaultCase{"stroke of one point",
+                                {{{-700, 800, 0}}},
+                                ParallelBold(2, 100),
+                                Code::ZeroLength,
+                                Position{-700, 800}},
+                      FaultCase{"acute corner (under 3°)",
+                                {{{0, 0, 0}, {10000, 0, 0}, {0, 500, 0}}},
+                                ParallelBold(3, 200),
+                                Code::AcuteAngle,
+                                Position{10000, 0}},
+                      FaultCase{"stroke turning back on itself",
+                                {{{0, 0, 0}, {10000, 0, 0}, {5000, 0, 0}}},
+                                ParallelBold(2, 200),
+                                Code::AcuteAngle,
+                                Position{10000, 0}},
+                      FaultCase{"closed stroke starting in a spike",
+                                {{{0, 0, 0}, {10000, 300, 0}, {10000, -300, 0}, {0, 0, 1}}},
+                                ParallelBold(3, 200),
+                                Code::AcuteAngle,
+                                Position{0, 0}},
+                      FaultCase{"20 lines of 6554 points",
+                                {Straight(6554)},
+                                ParallelBold(20, 10),
+                                Code::TooManyPoints,
+                                std::nullopt},
+                      FaultCase{"copies beyond the editing area",
+                                {{{0, 999900, 0}, {10000, 999900, 0}}},
+                                ParallelBold(3, 200),
+                                Code::OutOfArea,
+                                std::nullopt}));
 
 TEST(BoldParallel, CornerJustWiderThanTheLimitIsFormed) {
   // 12° between the segments.
@@ -263,7 +292,7 @@ TEST(BoldParallel, TwentyLinesOf6553PointsStillFit) {
 TEST(BoldParallel, OutOfRangeSettingsAreHeldToTheirLimits) {
   const auto result = MakeBold({{{0, 0, 0}, {10000, 0, 0}}}, ParallelBold(300, -5));
   ASSERT_TRUE(result.ok());
-  ASSERT_EQ(result.strokes.size(), 20u);  // at most 20 lines
+  ASSERT_EQ(result.strokes.size(), 20u);                                     // at most 20 lines
   EXPECT_EQ(result.strokes[1].front().y - result.strokes[0].front().y, 10);  // at least 10 µm apart
 }
 

@@ -32,7 +32,8 @@ Line ArcStroke(double radius, double fromDegrees, double toDegrees, int count) {
   for (int i = 0; i < count; ++i) {
     const double angle = (fromDegrees + (toDegrees - fromDegrees) * i / (count - 1)) * kPi / 180;
     const bool end = i == 0 || i == count - 1;
-    stroke.push_back({RoundHalfAwayFromZero(radius * std::cos(angle)), RoundHalfAwayFromZero(radius * std::sin(angle)),
+    stroke.push_back({RoundHalfAwayFromZero(radius * std::cos(angle)),
+                      RoundHalfAwayFromZero(radius * std::sin(angle)),
                       end ? kAttributeStraight : kAttributeSpline});
   }
   return stroke;
@@ -56,8 +57,9 @@ TEST(BoldSpiral, StraightSegmentGetsRound3LOverTLoopsOfEightPoints) {
   // n = 30 loops of span 450, each ending 150 ahead; the last ends on E.
   ASSERT_EQ(spiral.size(), 1u + 30 * 8);
   // a = (√2/2)·300 = 212.1
-  const std::vector<BoldPoint> firstLoop{{0, 0, 0},     {113, 212, 1}, {225, 300, 1},   {375, 212, 1}, {450, 0, 1},
-                                         {375, -212, 1}, {300, -300, 1}, {225, -212, 1}, {150, 0, 1}};
+  const std::vector<BoldPoint> firstLoop{{0, 0, 0},      {113, 212, 1},  {225, 300, 1},
+                                         {375, 212, 1},  {450, 0, 1},    {375, -212, 1},
+                                         {300, -300, 1}, {225, -212, 1}, {150, 0, 1}};
   const std::vector<BoldPoint> points = Points(spiral);
   EXPECT_EQ(std::vector<BoldPoint>(points.begin(), points.begin() + 9), firstLoop);
   EXPECT_EQ(Points(spiral).back(), (BoldPoint{4500, 0, 0}));
@@ -237,24 +239,39 @@ TEST_P(BoldSpiralFault, ReportsTheCodeAndWhere) {
   EXPECT_EQ(result.fault.position, c.position);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Degenerate, BoldSpiralFault,
-    ::testing::Values(
-        SpiralFaultCase{"there and back, merged into one stroke",
-                        {{{0, 0, 0}, {5000, 0, 0}}, {{5000, 0, 0}, {0, 0, 0}}}, SpiralBold(600, 450),
-                        Code::DuplicateLine, Position{0, 0}},
-        SpiralFaultCase{"a segment drawn twice by two strokes",
-                        {{{0, 5000, 0}, {0, 0, 0}, {5000, 0, 1}}, {{7000, 7000, 0}, {5000, 0, 0}, {0, 0, 0}}},
-                        SpiralBold(600, 450), Code::DuplicateLine, Position{0, 0}},
-        SpiralFaultCase{"adjusted start on a zero-length first segment",
-                        {{{300, 400, 0}, {300, 400, 0}, {4500, 0, 0}}}, SpiralBold(600, 450, true), Code::ZeroLength,
-                        Position{300, 400}},
-        SpiralFaultCase{"tiny period on a long line", {{{-50000, 0, 0}, {50000, 0, 0}}}, SpiralBold(4000, 10),
-                        Code::TooManyPoints, std::nullopt},
-        SpiralFaultCase{"period 0 from a damaged file", {{{-50000, 0, 0}, {50000, 0, 0}}}, SpiralBold(600, 0),
-                        Code::TooManyPoints, std::nullopt},
-        SpiralFaultCase{"loops beyond the editing area", {{{0, 999800, 0}, {4500, 999800, 0}}},
-                        SpiralBold(600, 450), Code::OutOfArea, std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Degenerate, BoldSpiralFault,
+                         ::testing::Values(SpiralFaultCase{"there and back, merged into one stroke",
+                                                           {{{0, 0, 0}, {5000, 0, 0}},
+                                                            {{5000, 0, 0}, {0, 0, 0}}},
+                                                           SpiralBold(600, 450),
+                                                           Code::DuplicateLine,
+                                                           Position{0, 0}},
+                                           SpiralFaultCase{"a segment drawn twice by two strokes",
+                                                           {{{0, 5000, 0}, {0, 0, 0}, {5000, 0, 1}},
+                                                            {{7000, 7000, 0}, {5000, 0, 0}, {0, 0, 0}}},
+                                                           SpiralBold(600, 450),
+                                                           Code::DuplicateLine,
+                                                           Position{0, 0}},
+                                           SpiralFaultCase{"adjusted start on a zero-length first segment",
+                                                           {{{300, 400, 0}, {300, 400, 0}, {4500, 0, 0}}},
+                                                           SpiralBold(600, 450, true),
+                                                           Code::ZeroLength,
+                                                           Position{300, 400}},
+                                           SpiralFaultCase{"tiny period on a long line",
+                                                           {{{-50000, 0, 0}, {50000, 0, 0}}},
+                                                           SpiralBold(4000, 10),
+                                                           Code::TooManyPoints,
+                                                           std::nullopt},
+                                           SpiralFaultCase{"period 0 from a damaged file",
+                                                           {{{-50000, 0, 0}, {50000, 0, 0}}},
+                                                           SpiralBold(600, 0),
+                                                           Code::TooManyPoints,
+                                                           std::nullopt},
+                                           SpiralFaultCase{"loops beyond the editing area",
+                                                           {{{0, 999800, 0}, {4500, 999800, 0}}},
+                                                           SpiralBold(600, 450),
+                                                           Code::OutOfArea,
+                                                           std::nullopt}));
 
 TEST(BoldSpiral, ZeroLengthFirstSegmentIsFineWithoutAdjustment) {
   EXPECT_TRUE(MakeBold({{{300, 400, 0}, {300, 400, 0}, {4500, 0, 0}}}, SpiralBold(600, 450)).ok());
@@ -263,7 +280,8 @@ TEST(BoldSpiral, ZeroLengthFirstSegmentIsFineWithoutAdjustment) {
 // A figure far beyond the field with the finest period would need millions
 // of loops: the budget refuses it before a single loop is written.
 TEST(BoldSpiral, HugeFigureWithTinyPeriodIsRefused) {
-  const auto result = MakeBold({ArcStroke(5000, 0, 360, 13)}, SpiralBold(4000, 10), ExactArc{0, 0, 2000000000, 0, 0});
+  const auto result =
+      MakeBold({ArcStroke(5000, 0, 360, 13)}, SpiralBold(4000, 10), ExactArc{0, 0, 2000000000, 0, 0});
   EXPECT_EQ(result.fault.code, Code::TooManyPoints);
 }
 

@@ -19,8 +19,11 @@ using testing::MakeLine;
 
 // A closed square polyline centred on (cx, cy).
 Line Square(int32_t cx, int32_t cy, int32_t half) {
-  return {{cx - half, cy - half, 0}, {cx - half, cy + half, 0}, {cx + half, cy + half, 0},
-          {cx + half, cy - half, 0}, {cx - half, cy - half, 0}};
+  return {{cx - half, cy - half, 0},
+          {cx - half, cy + half, 0},
+          {cx + half, cy + half, 0},
+          {cx + half, cy - half, 0},
+          {cx - half, cy - half, 0}};
 }
 
 ParamHatch Hatch(int direction, int32_t interval, int32_t margin) {
@@ -186,8 +189,10 @@ TEST_P(HatchFillFailureTest, ReportsItsCodeAndNoGroup) {
 INSTANTIATE_TEST_SUITE_P(
     Codes, HatchFillFailureTest,
     ::testing::Values(
-        FailureCase{"ClickOnTheAreaBorder", {1000000, 0, 0}, Hatch(0, 1000, 0), HatchFillCode::ClickOutsideArea},
-        FailureCase{"ClickBeyondTheArea", {0, -1200000, 0}, Hatch(0, 1000, 0), HatchFillCode::ClickOutsideArea},
+        FailureCase{
+            "ClickOnTheAreaBorder", {1000000, 0, 0}, Hatch(0, 1000, 0), HatchFillCode::ClickOutsideArea},
+        FailureCase{
+            "ClickBeyondTheArea", {0, -1200000, 0}, Hatch(0, 1000, 0), HatchFillCode::ClickOutsideArea},
         FailureCase{"ClickOutsideTheDocument", {6000, 0, 0}, Hatch(0, 1000, 0), HatchFillCode::NoClosedArea},
         FailureCase{"ClickOnTheDocumentsEdge", {5000, 0, 0}, Hatch(0, 1000, 0), HatchFillCode::NoClosedArea},
         FailureCase{"MarginLeavesNothing", {0, 0, 0}, Hatch(0, 1000, 5000), HatchFillCode::NoSegments},

@@ -7,8 +7,8 @@
 #include <tuple>
 #include <vector>
 
-#include "editor/geometry/raster/bmp_to_line.h"
 #include "editor/geometry/hatch/hatch_direction.h"
+#include "editor/geometry/raster/bmp_to_line.h"
 
 namespace quillet {
 namespace {
@@ -49,7 +49,8 @@ ScanSettings Settings(int32_t interval, int32_t margin) {
   return settings;
 }
 
-std::vector<Segment> Scan(const Raster& raster, const ScanSettings& settings, ScanResult expected = ScanResult::Done) {
+std::vector<Segment> Scan(const Raster& raster, const ScanSettings& settings,
+                          ScanResult expected = ScanResult::Done) {
   SilentFillProgress progress;
   StrokeList strokes;
   EXPECT_EQ(BmpToLine(raster, kWindow, settings, strokes, progress, FillPhase::GeneratingLines), expected);
@@ -88,15 +89,34 @@ TEST_P(HatchScanDirectionTest, TracesEachLineFromTheSideTheDirectionNames) {
 
 INSTANTIATE_TEST_SUITE_P(
     EightDirections, HatchScanDirectionTest,
-    ::testing::Values(
-        DirectionCase{0, {{-30, 11, 30, 11}, {-30, 1, 30, 1}, {-30, -9, 30, -9}}},
-        DirectionCase{1, {{30, 11, -30, 11}, {30, 1, -30, 1}, {30, -9, -30, -9}}},
-        DirectionCase{2, {{-30, 11, 30, 11}, {30, 1, -30, 1}, {-30, -9, 30, -9}}},
-        DirectionCase{3, {{30, 11, -30, 11}, {-30, 1, 30, 1}, {30, -9, -30, -9}}},
-        DirectionCase{4, {{-20, 20, -20, -20}, {-10, 20, -10, -20}, {0, 20, 0, -20}, {10, 20, 10, -20}, {20, 20, 20, -20}}},
-        DirectionCase{5, {{-20, -20, -20, 20}, {-10, -20, -10, 20}, {0, -20, 0, 20}, {10, -20, 10, 20}, {20, -20, 20, 20}}},
-        DirectionCase{6, {{-20, 20, -20, -20}, {-10, -20, -10, 20}, {0, 20, 0, -20}, {10, -20, 10, 20}, {20, 20, 20, -20}}},
-        DirectionCase{7, {{-20, -20, -20, 20}, {-10, 20, -10, -20}, {0, -20, 0, 20}, {10, 20, 10, -20}, {20, -20, 20, 20}}}),
+    ::testing::Values(DirectionCase{0, {{-30, 11, 30, 11}, {-30, 1, 30, 1}, {-30, -9, 30, -9}}},
+                      DirectionCase{1, {{30, 11, -30, 11}, {30, 1, -30, 1}, {30, -9, -30, -9}}},
+                      DirectionCase{2, {{-30, 11, 30, 11}, {30, 1, -30, 1}, {-30, -9, 30, -9}}},
+                      DirectionCase{3, {{30, 11, -30, 11}, {-30, 1, 30, 1}, {30, -9, -30, -9}}},
+                      DirectionCase{4,
+                                    {{-20, 20, -20, -20},
+                                     {-10, 20, -10, -20},
+                                     {0, 20, 0, -20},
+                                     {10, 20, 10, -20},
+                                     {20, 20, 20, -20}}},
+                      DirectionCase{5,
+                                    {{-20, -20, -20, 20},
+                                     {-10, -20, -10, 20},
+                                     {0, -20, 0, 20},
+                                     {10, -20, 10, 20},
+                                     {20, -20, 20, 20}}},
+                      DirectionCase{6,
+                                    {{-20, 20, -20, -20},
+                                     {-10, -20, -10, 20},
+                                     {0, 20, 0, -20},
+                                     {10, -20, 10, 20},
+                                     {20, 20, 20, -20}}},
+                      DirectionCase{7,
+                                    {{-20, -20, -20, 20},
+                                     {-10, 20, -10, -20},
+                                     {0, -20, 0, 20},
+                                     {10, 20, 10, -20},
+                                     {20, -20, 20, 20}}}),
     [](const auto& info) { return "Direction" + std::to_string(info.param.direction); });
 
 TEST(HatchScanTest, DirectionsAboveSevenAreRefused) {

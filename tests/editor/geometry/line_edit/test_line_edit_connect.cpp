@@ -33,8 +33,9 @@ TEST_F(LineEditConnectTest, JoiningThreeAndFourPointsGivesSevenInTheOrderAThenB)
   a.setBoldParam(bold);
   const LineJoin join = JoinLines(a, b);
   ASSERT_EQ(join.code, LineEditCode::Done);
-  EXPECT_EQ(join.joined->stroke(), (Line{{0, 0, 1}, {1000, 0, 0}, {2000, 0, 2}, {5000, 0, 3}, {6000, 0, 1},
-                                         {7000, 0, 1}, {8000, 0, 0}}));
+  EXPECT_EQ(
+      join.joined->stroke(),
+      (Line{{0, 0, 1}, {1000, 0, 0}, {2000, 0, 2}, {5000, 0, 3}, {6000, 0, 1}, {7000, 0, 1}, {8000, 0, 0}}));
   EXPECT_EQ(join.joined->boldParam(), bold);
   EXPECT_EQ(join.joined->parent(), nullptr);  // the command inserts it
   EXPECT_EQ(root.children()->size(), 2u);

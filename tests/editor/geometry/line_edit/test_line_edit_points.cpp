@@ -40,18 +40,20 @@ struct AttributeCase {
   uint8_t inserted;
 };
 
-class AddPointAttributeTest : public LineEditPointsTest, public ::testing::WithParamInterface<AttributeCase> {};
+class AddPointAttributeTest : public LineEditPointsTest,
+                              public ::testing::WithParamInterface<AttributeCase> {};
 
 // The middle segment's ends carry the attributes under test.
 TEST_P(AddPointAttributeTest, NewPointIsASplinePointOnlyBetweenTwoSplinePoints) {
-  auto line = MakeLine(settings, {{0, 0, 0}, {1000, 0, GetParam().before}, {2000, 0, GetParam().after}, {3000, 0, 0}});
+  auto line = MakeLine(settings,
+                       {{0, 0, 0}, {1000, 0, GetParam().before}, {2000, 0, GetParam().after}, {3000, 0, 0}});
   ASSERT_TRUE(AddPointOnLine(*line, {1500, 0, 0}, 10).done());
   EXPECT_EQ(line->stroke()[2].attribute, GetParam().inserted);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, AddPointAttributeTest,
-                         ::testing::Values(AttributeCase{1, 1, 1}, AttributeCase{0, 1, 0}, AttributeCase{1, 0, 0},
-                                           AttributeCase{0, 0, 0}));
+                         ::testing::Values(AttributeCase{1, 1, 1}, AttributeCase{0, 1, 0},
+                                           AttributeCase{1, 0, 0}, AttributeCase{0, 0, 0}));
 
 TEST_F(LineEditPointsTest, AClickExactlyOneToleranceAwayStillHitsTheSegment) {
   auto line = MakeLine(settings, {{0, 0, 0}, {10000, 0, 0}});
@@ -147,9 +149,13 @@ TEST_F(LineEditPointsTest, EveryEditOfSomethingElseThanALineIsRefused) {
   MdlGroup group(&settings);
   group.addChild(MakeLine(settings, {{0, 0, 0}, {1000, 0, 0}, {2000, 0, 0}}));
   const std::vector<std::function<StrokeEdit()>> edits{
-      [&] { return AddPointOnLine(group, {500, 0, 0}, 10); },
+      [&] {
+        return AddPointOnLine(group, {500, 0, 0}, 10);
+      },
       [&] { return DeletePoint(group, 1); },
-      [&] { return ModifyPoint(group, 1, {1, 1, 0}); },
+      [&] {
+        return ModifyPoint(group, 1, {1, 1, 0});
+      },
       [&] { return SetPointAttribute(group, 1, 1); },
       [&] { return ReverseLine(group); },
   };

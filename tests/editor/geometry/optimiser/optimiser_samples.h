@@ -22,14 +22,18 @@ class Draw {
   int32_t between(int32_t low, int32_t high) { return low + below(high - low + 1); }
   bool chance(int32_t percent) { return below(100) < percent; }
   template <typename T, std::size_t N>
-  T oneOf(const std::array<T, N>& values) { return values[static_cast<std::size_t>(below(static_cast<int32_t>(N)))]; }
+  T oneOf(const std::array<T, N>& values) {
+    return values[static_cast<std::size_t>(below(static_cast<int32_t>(N)))];
+  }
 
  private:
   std::mt19937 engine_;
 };
 
 // Mostly 0, sometimes one of the end properties 1..3.
-inline uint8_t EndAttribute(Draw& draw) { return draw.chance(55) ? 0 : static_cast<uint8_t>(draw.between(1, 3)); }
+inline uint8_t EndAttribute(Draw& draw) {
+  return draw.chance(55) ? 0 : static_cast<uint8_t>(draw.between(1, 3));
+}
 
 // Mostly straight or curve points, rarely the attributes only ends should carry.
 inline uint8_t InteriorAttribute(Draw& draw) {
@@ -53,9 +57,10 @@ inline StrokeList TieHeavyStrokes(uint32_t seed, int32_t maxStrokes = 60) {
   Draw draw(seed);
   const int32_t range = draw.oneOf(std::array<int32_t, 6>{2, 4, 10, 60, 400, 5000});
   // Now and then at the edge of the int32 range, where squares need 66 bits.
-  const int32_t base = draw.chance(5) ? draw.oneOf(std::array<int32_t, 2>{std::numeric_limits<int32_t>::min(),
-                                                                          std::numeric_limits<int32_t>::max() - 5000})
-                                      : draw.between(-1000, 1000);
+  const int32_t base = draw.chance(5)
+                           ? draw.oneOf(std::array<int32_t, 2>{std::numeric_limits<int32_t>::min(),
+                                                               std::numeric_limits<int32_t>::max() - 5000})
+                           : draw.between(-1000, 1000);
   const int32_t strokeCount = 1 + draw.below(draw.below(maxStrokes) + 1);
   const auto place = [&] { return VecPoint{base + draw.below(range), base + draw.below(range), 0}; };
   StrokeList strokes;
@@ -75,7 +80,8 @@ inline StrokeList TieHeavyStrokes(uint32_t seed, int32_t maxStrokes = 60) {
     for (int32_t i = 1; i < length; ++i) {
       stroke.push_back(draw.chance(15) ? stroke.back() : place());
     }
-    if (length > 2 && draw.chance(12)) stroke.back() = stroke.front();
+    if (length > 2 && draw.chance(12))
+      stroke.back() = stroke.front();
     else if (length > 1 && draw.chance(15)) {
       if (const VecPoint* other = SomeEnd(draw, strokes)) stroke.back() = *other;
     }
@@ -140,7 +146,8 @@ inline StrokeList FullBufferStrokes(uint32_t seed) {
   const std::size_t room = kPointBufferCapacity - 1 - points;
   if (room >= 2) {
     Line stroke;
-    for (std::size_t i = 0; i < room; ++i) stroke.push_back(VecPoint{static_cast<int32_t>(i) * 300, 60000, 0});
+    for (std::size_t i = 0; i < room; ++i)
+      stroke.push_back(VecPoint{static_cast<int32_t>(i) * 300, 60000, 0});
     strokes.push_back(stroke);
   }
   return strokes;
@@ -158,8 +165,8 @@ namespace quillet {
 
 // Readable failure messages for compared buffers.
 inline void PrintTo(const WorkPoint& point, std::ostream* out) {
-  *out << "(" << point.x << ", " << point.y << " pos " << int{point.position()} << " attr " << int{point.attribute()}
-       << ")";
+  *out << "(" << point.x << ", " << point.y << " pos " << int{point.position()} << " attr "
+       << int{point.attribute()} << ")";
 }
 
 }  // namespace quillet

@@ -22,7 +22,9 @@ namespace quillet::reference {
 
 using Points = std::vector<WorkPoint>;
 
-inline void EraseAt(Points& points, std::size_t index) { points.erase(points.begin() + static_cast<std::ptrdiff_t>(index)); }
+inline void EraseAt(Points& points, std::size_t index) {
+  points.erase(points.begin() + static_cast<std::ptrdiff_t>(index));
+}
 
 inline bool IsEnd(const WorkPoint& point) { return point.isFirst() || point.isLast(); }
 
@@ -94,7 +96,9 @@ inline std::size_t StrokeLast(const Points& p, std::size_t k) {
   return k;
 }
 
-inline std::size_t OtherEndOf(const Points& p, std::size_t k) { return p[k].isFirst() ? StrokeLast(p, k) : StrokeFirst(p, k); }
+inline std::size_t OtherEndOf(const Points& p, std::size_t k) {
+  return p[k].isFirst() ? StrokeLast(p, k) : StrokeFirst(p, k);
+}
 
 inline bool Touches(const Points& out, const WorkPoint& t) {
   for (const WorkPoint& point : out) {
@@ -181,7 +185,8 @@ inline void Reorder(Points& p, ReorderMode mode, int32_t x, int32_t y) {
 inline void Sparse(Points& p, int32_t level) {
   std::size_t i = 0;
   while (i + 1 < p.size()) {
-    if (p[i].isInterior() && i > 0 && CloserThan(p[i], p[i - 1], level) && CloserThan(p[i], p[i + 1], level)) {
+    if (p[i].isInterior() && i > 0 && CloserThan(p[i], p[i - 1], level) &&
+        CloserThan(p[i], p[i + 1], level)) {
       EraseAt(p, i);
       continue;
     }

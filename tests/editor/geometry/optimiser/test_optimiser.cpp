@@ -29,7 +29,8 @@ OptimizeOptions Only(bool deletePoints, bool reorder) {
   return options;
 }
 
-StrokeList Optimised(const StrokeList& strokes, const OptimizeOptions& options, const VecPoint& start = kOrigin) {
+StrokeList Optimised(const StrokeList& strokes, const OptimizeOptions& options,
+                     const VecPoint& start = kOrigin) {
   PointBuffer buffer = Flattened(strokes);
   EXPECT_EQ(optimise(buffer, options, start), OptimiseStatus::Ok);
   StrokeList result;
@@ -58,9 +59,10 @@ TEST(OptimiserJoin, PolylinesMeetingEndToStartBecomeOneStrokeWithOneSharedPoint)
 }
 
 TEST(OptimiserJoin, ChainOfStrokesJoinsInOnePass) {
-  const std::vector<WorkPoint> chain{First(0, 0), Last(1, 0), First(1, 0), Last(2, 0), First(2, 0), Mid(3, 3),
-                                     Last(4, 0)};
-  EXPECT_EQ(Cleaned(chain), (std::vector<WorkPoint>{First(0, 0), Mid(1, 0), Mid(2, 0), Mid(3, 3), Last(4, 0)}));
+  const std::vector<WorkPoint> chain{First(0, 0), Last(1, 0), First(1, 0), Last(2, 0),
+                                     First(2, 0), Mid(3, 3),  Last(4, 0)};
+  EXPECT_EQ(Cleaned(chain),
+            (std::vector<WorkPoint>{First(0, 0), Mid(1, 0), Mid(2, 0), Mid(3, 3), Last(4, 0)}));
 }
 
 struct MeetingEnds {
@@ -78,15 +80,16 @@ TEST_P(OptimiserMarkedJoin, StrokesWithAMarkedMeetingEndAreNotJoined) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EndProperties, OptimiserMarkedJoin,
-                         ::testing::Values(MeetingEnds{1, 0}, MeetingEnds{0, 1}, MeetingEnds{2, 0}, MeetingEnds{0, 3},
-                                           MeetingEnds{1, 1}));
+                         ::testing::Values(MeetingEnds{1, 0}, MeetingEnds{0, 1}, MeetingEnds{2, 0},
+                                           MeetingEnds{0, 3}, MeetingEnds{1, 1}));
 
 TEST(OptimiserJoin, StrokesThatMeetOnlyAfterReorderingAreJoined) {
   // The second stroke ends where the first ends: it is taken reversed and
   // the cleanup after the reordering joins the two.
   const StrokeList strokes{{{0, 0, 0}, {10, 0, 0}}, {{20, 0, 0}, {10, 0, 0}}};
   EXPECT_EQ(Optimised(strokes, Only(true, true)), (StrokeList{{{0, 0, 0}, {10, 0, 0}, {20, 0, 0}}}));
-  EXPECT_EQ(Optimised(strokes, Only(false, true)), (StrokeList{{{0, 0, 0}, {10, 0, 0}}, {{10, 0, 0}, {20, 0, 0}}}));
+  EXPECT_EQ(Optimised(strokes, Only(false, true)),
+            (StrokeList{{{0, 0, 0}, {10, 0, 0}}, {{10, 0, 0}, {20, 0, 0}}}));
 }
 
 // --- repeated points ---
@@ -105,28 +108,36 @@ TEST_P(OptimiserRepeatedPoints, CleanupRemovesRepeatsKeepingTheStrokes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OptimiserRepeatedPoints,
-    ::testing::Values(
-        CleanupCase{"InteriorRepeatsInterior", {First(0, 0), Mid(5, 5, 1), Mid(5, 5), Last(9, 9)},
-                    {First(0, 0), Mid(5, 5), Last(9, 9)}},
-        CleanupCase{"InteriorRepeatsLast", {First(0, 0), Mid(9, 9, 1), Last(9, 9, 2)}, {First(0, 0), Last(9, 9, 2)}},
-        // The interior point takes the first place, with attribute 0.
-        CleanupCase{"FirstRepeatedByInterior", {First(0, 0, 3), Mid(0, 0, 1), Mid(4, 4), Last(9, 9)},
-                    {First(0, 0), Mid(4, 4), Last(9, 9)}},
-        CleanupCase{"StrokeOfTwoEqualPoints", {First(3, 3), Last(3, 3), First(0, 0), Last(1, 1)},
-                    {First(0, 0), Last(1, 1)}},
-        CleanupCase{"StrokeCollapsingToOnePlace", {First(2, 2), Mid(2, 2), Mid(2, 2), Last(2, 2), First(0, 0), Last(1, 1)},
-                    {First(0, 0), Last(1, 1)}},
-        // A last point followed by a first at the same place is a stroke
-        // boundary, not a repeat (and with a marked end, no join either).
-        CleanupCase{"BoundaryIsNoRepeat", {First(0, 0), Last(5, 5, 1), First(5, 5), Last(9, 9)},
-                    {First(0, 0), Last(5, 5, 1), First(5, 5), Last(9, 9)}},
-        // Joining comes first, so the joined point can then be a repeat.
-        CleanupCase{"JoinedPointRepeatedByNextInterior", {First(0, 0), Last(5, 5), First(5, 5), Mid(5, 5), Last(9, 9)},
-                    {First(0, 0), Mid(5, 5), Last(9, 9)}}),
+    ::testing::Values(CleanupCase{"InteriorRepeatsInterior",
+                                  {First(0, 0), Mid(5, 5, 1), Mid(5, 5), Last(9, 9)},
+                                  {First(0, 0), Mid(5, 5), Last(9, 9)}},
+                      CleanupCase{"InteriorRepeatsLast",
+                                  {First(0, 0), Mid(9, 9, 1), Last(9, 9, 2)},
+                                  {First(0, 0), Last(9, 9, 2)}},
+                      // The interior point takes the first place, with attribute 0.
+                      CleanupCase{"FirstRepeatedByInterior",
+                                  {First(0, 0, 3), Mid(0, 0, 1), Mid(4, 4), Last(9, 9)},
+                                  {First(0, 0), Mid(4, 4), Last(9, 9)}},
+                      CleanupCase{"StrokeOfTwoEqualPoints",
+                                  {First(3, 3), Last(3, 3), First(0, 0), Last(1, 1)},
+                                  {First(0, 0), Last(1, 1)}},
+                      CleanupCase{"StrokeCollapsingToOnePlace",
+                                  {First(2, 2), Mid(2, 2), Mid(2, 2), Last(2, 2), First(0, 0), Last(1, 1)},
+                                  {First(0, 0), Last(1, 1)}},
+                      // A last point followed by a first at the same place is a stroke
+                      // boundary, not a repeat (and with a marked end, no join either).
+                      CleanupCase{"BoundaryIsNoRepeat",
+                                  {First(0, 0), Last(5, 5, 1), First(5, 5), Last(9, 9)},
+                                  {First(0, 0), Last(5, 5, 1), First(5, 5), Last(9, 9)}},
+                      // Joining comes first, so the joined point can then be a repeat.
+                      CleanupCase{"JoinedPointRepeatedByNextInterior",
+                                  {First(0, 0), Last(5, 5), First(5, 5), Mid(5, 5), Last(9, 9)},
+                                  {First(0, 0), Mid(5, 5), Last(9, 9)}}),
     [](const ::testing::TestParamInfo<CleanupCase>& info) { return info.param.name; });
 
 TEST(OptimiserRepeatedPoints, SinglePointStrokeDisappears) {
-  EXPECT_EQ(Optimised({{{5, 5, 0}}, {{0, 0, 0}, {1, 0, 0}}}, Only(true, false)), (StrokeList{{{0, 0, 0}, {1, 0, 0}}}));
+  EXPECT_EQ(Optimised({{{5, 5, 0}}, {{0, 0, 0}, {1, 0, 0}}}, Only(true, false)),
+            (StrokeList{{{0, 0, 0}, {1, 0, 0}}}));
   // Without the cleanup it stays, as a stroke of two equal points.
   EXPECT_EQ(Optimised({{{5, 5, 1}}}, Only(false, false)), (StrokeList{{{5, 5, 1}, {5, 5, 1}}}));
 }
@@ -136,17 +147,19 @@ TEST(OptimiserRepeatedPoints, SinglePointStrokeDisappears) {
 TEST(OptimiserReorder, StrokeWhoseLastEndIsNearerIsTakenReversed) {
   const std::vector<WorkPoint> points{First(100, 0, 2), Mid(50, 5, 1), Last(10, 0, 3)};
   // The end properties travel with their points; the position marks swap.
-  EXPECT_EQ(Reordered(points, kOrigin), (std::vector<WorkPoint>{First(10, 0, 3), Mid(50, 5, 1), Last(100, 0, 2)}));
+  EXPECT_EQ(Reordered(points, kOrigin),
+            (std::vector<WorkPoint>{First(10, 0, 3), Mid(50, 5, 1), Last(100, 0, 2)}));
 }
 
 TEST(OptimiserReorder, EachStrokeStartsAtTheEndNearestToWhereThePreviousEnded) {
   const VecPoint corner{-1000, -1000, 0};
-  const std::vector<WorkPoint> points{First(900, 900), Last(1000, 1000),  // far from everything
-                                      First(0, 0), Last(-900, -900),      // nearest to the corner: its last end
-                                      First(10, 10), Last(500, 500)};
+  const std::vector<WorkPoint> points{
+      First(900, 900), Last(1000, 1000),  // far from everything
+      First(0, 0),     Last(-900, -900),  // nearest to the corner: its last end
+      First(10, 10),   Last(500, 500)};
   EXPECT_EQ(Reordered(points, corner),
-            (std::vector<WorkPoint>{First(-900, -900), Last(0, 0), First(10, 10), Last(500, 500), First(900, 900),
-                                    Last(1000, 1000)}));
+            (std::vector<WorkPoint>{First(-900, -900), Last(0, 0), First(10, 10), Last(500, 500),
+                                    First(900, 900), Last(1000, 1000)}));
 }
 
 TEST(OptimiserReorder, EqualDistancesKeepTheBufferOrder) {
@@ -154,12 +167,13 @@ TEST(OptimiserReorder, EqualDistancesKeepTheBufferOrder) {
   // Four ends exactly 1000 from the corner. The first stroke's last end is
   // earlier in the buffer than the second stroke's first end.
   const std::vector<WorkPoint> points{First(5000, 5000), Last(-1000, 0), First(0, -1000), Last(5000, 6000)};
-  EXPECT_EQ(Reordered(points, corner), (std::vector<WorkPoint>{First(-1000, 0), Last(5000, 5000), First(5000, 6000),
-                                                              Last(0, -1000)}));
+  EXPECT_EQ(Reordered(points, corner),
+            (std::vector<WorkPoint>{First(-1000, 0), Last(5000, 5000), First(5000, 6000), Last(0, -1000)}));
   // Duplicate strokes: the earlier copy goes first; the other then starts
   // where it stopped, reversed.
   const std::vector<WorkPoint> twins{First(3, 0), Last(9, 0, 1), First(3, 0), Last(9, 0, 2)};
-  EXPECT_EQ(Reordered(twins, kOrigin), (std::vector<WorkPoint>{First(3, 0), Last(9, 0, 1), First(9, 0, 2), Last(3, 0)}));
+  EXPECT_EQ(Reordered(twins, kOrigin),
+            (std::vector<WorkPoint>{First(3, 0), Last(9, 0, 1), First(9, 0, 2), Last(3, 0)}));
 }
 
 TEST(OptimiserReorder, NearestEndComparesExactlyAtTheEdgeOfTheCoordinateRange) {
@@ -233,15 +247,20 @@ TEST_P(OptimiserIsolatedCurves, LoneCurvePointsBecomeStraightAtTheEndOfEveryRun)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OptimiserIsolatedCurves,
-    ::testing::Values(CurveCase{"LonePoint", {First(0, 0), Mid(1, 0), Mid(2, 1, 1), Mid(3, 0), Last(4, 0)},
+    ::testing::Values(CurveCase{"LonePoint",
+                                {First(0, 0), Mid(1, 0), Mid(2, 1, 1), Mid(3, 0), Last(4, 0)},
                                 {First(0, 0), Mid(1, 0), Mid(2, 1), Mid(3, 0), Last(4, 0)}},
-                      CurveCase{"PairStays", {First(0, 0), Mid(1, 1, 1), Mid(2, 1, 1), Last(3, 0)},
+                      CurveCase{"PairStays",
+                                {First(0, 0), Mid(1, 1, 1), Mid(2, 1, 1), Last(3, 0)},
                                 {First(0, 0), Mid(1, 1, 1), Mid(2, 1, 1), Last(3, 0)}},
                       // Marked ends are no curve points for their neighbours.
-                      CurveCase{"BetweenMarkedEnds", {First(0, 0, 1), Mid(1, 1, 1), Last(2, 0, 1)},
+                      CurveCase{"BetweenMarkedEnds",
+                                {First(0, 0, 1), Mid(1, 1, 1), Last(2, 0, 1)},
                                 {First(0, 0, 1), Mid(1, 1), Last(2, 0, 1)}},
-                      CurveCase{"OtherNonZeroAttributes", {First(0, 0), Mid(1, 1, 2), Mid(2, 2), Mid(3, 3, 3), Mid(4, 4, 1), Last(5, 5)},
-                                {First(0, 0), Mid(1, 1), Mid(2, 2), Mid(3, 3, 3), Mid(4, 4, 1), Last(5, 5)}}),
+                      CurveCase{
+                          "OtherNonZeroAttributes",
+                          {First(0, 0), Mid(1, 1, 2), Mid(2, 2), Mid(3, 3, 3), Mid(4, 4, 1), Last(5, 5)},
+                          {First(0, 0), Mid(1, 1), Mid(2, 2), Mid(3, 3, 3), Mid(4, 4, 1), Last(5, 5)}}),
     [](const ::testing::TestParamInfo<CurveCase>& info) { return info.param.name; });
 
 // --- the document's optimisation as a whole ---

@@ -14,11 +14,11 @@
 namespace quillet {
 namespace {
 
-using samples::Flattened;
 using buffer_testing::BufferOf;
 using buffer_testing::First;
 using buffer_testing::Last;
 using buffer_testing::Mid;
+using samples::Flattened;
 
 // A stroke of `length` points along the x axis.
 Line StraightStroke(std::size_t length) {
@@ -30,8 +30,8 @@ Line StraightStroke(std::size_t length) {
 TEST(PointBuffer, FlattenMarksPositionsAndKeepsAttributes) {
   const StrokeList strokes{{{0, 0, 2}, {5, 0, 1}, {5, 5, 0}, {0, 5, 3}}, {{10, 10, 1}, {20, 20, 0}}};
   const PointBuffer buffer = Flattened(strokes);
-  const std::vector<WorkPoint> expected{First(0, 0, 2), Mid(5, 0, 1), Mid(5, 5), Last(0, 5, 3),
-                                        First(10, 10, 1), Last(20, 20)};
+  const std::vector<WorkPoint> expected{First(0, 0, 2), Mid(5, 0, 1),     Mid(5, 5),
+                                        Last(0, 5, 3),  First(10, 10, 1), Last(20, 20)};
   EXPECT_EQ(buffer.points, expected);
   EXPECT_EQ(buffer.count(), 6);
   EXPECT_EQ(buffer.points[0].flags, 4 | 2);
@@ -70,8 +70,8 @@ TEST(PointBuffer, SinglePointStrokeCountsTwoEntriesAgainstTheCapacity) {
 }
 
 TEST(PointBuffer, UnflattenRebuildsStrokesAndDropsEndProperties) {
-  const PointBuffer buffer = BufferOf({First(0, 0, 2), Mid(1, 0, 1), Mid(2, 0, 3), Last(3, 0, 1), First(4, 4, 3),
-                                       Last(5, 5, 2)});
+  const PointBuffer buffer =
+      BufferOf({First(0, 0, 2), Mid(1, 0, 1), Mid(2, 0, 3), Last(3, 0, 1), First(4, 4, 3), Last(5, 5, 2)});
   StrokeList strokes{{{9, 9, 0}}};
   unflattenToStrokes(buffer, strokes);
   const StrokeList expected{{{0, 0, 0}, {1, 0, 1}, {2, 0, 0}, {3, 0, 1}}, {{4, 4, 0}, {5, 5, 0}}};
@@ -95,12 +95,17 @@ TEST_P(UnflattenRuns, OnlyCompleteRunsBecomeStrokes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Malformed, UnflattenRuns,
-    ::testing::Values(
-        RunCase{"InteriorBeforeAnyFirst", {Mid(1, 1), Last(2, 2), First(3, 3), Last(4, 4)}, {{{3, 3, 0}, {4, 4, 0}}}},
-        RunCase{"RunRestartedByAFirst", {First(1, 1), Mid(2, 2), First(3, 3), Last(4, 4)}, {{{3, 3, 0}, {4, 4, 0}}}},
-        RunCase{"RunCutShortByTheEnd", {First(1, 1), Last(2, 2), First(3, 3), Mid(4, 4)}, {{{1, 1, 0}, {2, 2, 0}}}},
-        RunCase{"EntryWithoutPosition", {First(1, 1), WorkPoint{2, 2, 0}, Last(3, 3)}, {}},
-        RunCase{"LoneFirst", {First(1, 1)}, {}}),
+    ::testing::Values(RunCase{"InteriorBeforeAnyFirst",
+                              {Mid(1, 1), Last(2, 2), First(3, 3), Last(4, 4)},
+                              {{{3, 3, 0}, {4, 4, 0}}}},
+                      RunCase{"RunRestartedByAFirst",
+                              {First(1, 1), Mid(2, 2), First(3, 3), Last(4, 4)},
+                              {{{3, 3, 0}, {4, 4, 0}}}},
+                      RunCase{"RunCutShortByTheEnd",
+                              {First(1, 1), Last(2, 2), First(3, 3), Mid(4, 4)},
+                              {{{1, 1, 0}, {2, 2, 0}}}},
+                      RunCase{"EntryWithoutPosition", {First(1, 1), WorkPoint{2, 2, 0}, Last(3, 3)}, {}},
+                      RunCase{"LoneFirst", {First(1, 1)}, {}}),
     [](const ::testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
 
 TEST(PointBuffer, OverflowedBufferUnflattensToNothing) {
@@ -132,7 +137,7 @@ TEST_F(TreeBuffer, FlattenTreeTakesMarkingStrokesDepthFirst) {
   PointBuffer buffer;
   flattenTree(root, buffer);
   const std::vector<WorkPoint> expected{First(0, 0), Last(1, 1), First(2, 2), Mid(3, 3, 1), Last(4, 4),
-                                        First(5, 5), Last(6, 6),  First(7, 7), Last(8, 8)};
+                                        First(5, 5), Last(6, 6), First(7, 7), Last(8, 8)};
   EXPECT_EQ(buffer.points, expected);
 }
 

@@ -32,9 +32,9 @@ std::size_t CountColour(const Raster& raster, uint8_t colour) {
 // must not leak through a diagonal step of any edge.
 TEST(HatchRasterTest, DrawnPolygonsCloseTheirInsideForTheFill) {
   const std::vector<std::vector<PixelPosition>> polygons{
-      {{50, 5}, {95, 50}, {50, 95}, {5, 50}},                 // diamond of 45° edges
+      {{50, 5}, {95, 50}, {50, 95}, {5, 50}},                    // diamond of 45° edges
       {{10.4, 20.6}, {90.3, 31.2}, {70.7, 89.5}, {22.2, 70.1}},  // shallow and steep edges
-      {{3, 3}, {97, 40}, {60, 60}, {97, 97}, {3, 97}},        // a notch with an acute corner
+      {{3, 3}, {97, 40}, {60, 60}, {97, 97}, {3, 97}},           // a notch with an acute corner
   };
   for (const auto& polygon : polygons) {
     Raster raster(101);
@@ -108,9 +108,11 @@ TEST(HatchRasterTest, OverflowingTheSeedStackStillFillsTheWholeRegion) {
     for (int y = 4; y < 60; y += 4) {  // serpentine walls in the top half, alternately open left and right
       if (y > 30) break;
       const bool openLeft = (y / 4) % 2 == 0;
-      DrawRasterLine(raster, {openLeft ? 3.0 : 0.0, double(y)}, {openLeft ? 60.0 : 57.0, double(y)}, kRasterInk);
+      DrawRasterLine(raster, {openLeft ? 3.0 : 0.0, double(y)}, {openLeft ? 60.0 : 57.0, double(y)},
+                     kRasterInk);
     }
-    for (int x = 1; x < 60; x += 2) DrawRasterLine(raster, {double(x), 34}, {double(x), 58}, kRasterInk);  // comb
+    for (int x = 1; x < 60; x += 2)
+      DrawRasterLine(raster, {double(x), 34}, {double(x), 58}, kRasterInk);  // comb
     return raster;
   };
   Raster bounded = build();

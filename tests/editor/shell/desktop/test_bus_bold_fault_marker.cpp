@@ -69,7 +69,8 @@ class BusMarkerTest : public ::testing::Test {
 };
 
 TEST_F(BusMarkerTest, FaultShowsTheMarkerDuringItsMessageAndHidesItAfter) {
-  PeerProcess window({"--window", QString::fromUtf16(kMainWindowClass.data(), kMainWindowClass.size()), "--result", "0"});
+  PeerProcess window(
+      {"--window", QString::fromUtf16(kMainWindowClass.data(), kMainWindowClass.size()), "--result", "0"});
   ASSERT_EQ(window.NextLine(), "registered");
   ASSERT_TRUE(window.WaitUntilReady());
   QString receivedBeforeTheMessageClosed;
@@ -86,7 +87,8 @@ TEST_F(BusMarkerTest, FaultShowsTheMarkerDuringItsMessageAndHidesItAfter) {
 }
 
 TEST_F(BusMarkerTest, FaultWithoutPositionSendsNoMarker) {
-  PeerProcess window({"--window", QString::fromUtf16(kMainWindowClass.data(), kMainWindowClass.size()), "--result", "0"});
+  PeerProcess window(
+      {"--window", QString::fromUtf16(kMainWindowClass.data(), kMainWindowClass.size()), "--result", "0"});
   ASSERT_EQ(window.NextLine(), "registered");
   ASSERT_TRUE(window.WaitUntilReady());
   MdlLines line(&settings);

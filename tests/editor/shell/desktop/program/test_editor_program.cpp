@@ -19,9 +19,9 @@
 namespace quillet::test {
 namespace {
 
+using platform::desktop::bus_test::Eventually;
 using ::testing::HasSubstr;
 using ::testing::Not;
-using platform::desktop::bus_test::Eventually;
 namespace bus = platform::desktop;
 
 constexpr int kStartTimeoutMs = 60000;
@@ -71,8 +71,8 @@ class EditorProgramTest : public ::testing::Test {
   void StartFirst() {
     first_.setProcessEnvironment(Environment());
     first_.start(QStringLiteral(QUILLET_PROGRAM), QStringList());
-    ASSERT_TRUE(Eventually(
-        [] { return bus::FindWindow(kMainWindowClassName) == bus::NameLookup::Owned; }, kStartTimeoutMs))
+    ASSERT_TRUE(Eventually([] { return bus::FindWindow(kMainWindowClassName) == bus::NameLookup::Owned; },
+                           kStartTimeoutMs))
         << Log();
   }
 
@@ -109,8 +109,9 @@ TEST_F(EditorProgramTest, SecondInstanceHandsItsFileToTheFirstAndEndsWithOne) {
 TEST_F(EditorProgramTest, ParameterTextSwitchesTheFirstToLinkedMode) {
   std::filesystem::copy_file(Sample("sample.VEC"), home_ / "kelvane" / "KX-630" / "CAD" / "linked logo.VEC");
   StartFirst();
-  const bus::CopyDataResult sent = bus::SendCopyData(kMainWindowClassName, kCopyDataParameterText,
-                                                     TextPayload(u"-t KX-630 -f \".\\KX-630\\CAD\\linked logo.VEC\""));
+  const bus::CopyDataResult sent =
+      bus::SendCopyData(kMainWindowClassName, kCopyDataParameterText,
+                        TextPayload(u"-t KX-630 -f \".\\KX-630\\CAD\\linked logo.VEC\""));
   EXPECT_EQ(sent.status, bus::CopyDataStatus::Delivered);
   EXPECT_EQ(sent.result, 1);
   EXPECT_TRUE(LogSays("linked mode: model KX-630")) << Log();
@@ -154,15 +155,17 @@ TEST_P(StartupFailure, ShowsTheFailureWithItsMarkerAndEndsWithOne) {
   platform::testing::WriteFileBytes(file, text);
   const Run run = RunToEnd({});
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_THAT(run.errors, HasSubstr(std::string("Failed to start up Logo data editing Software.") + GetParam().marker));
+  EXPECT_THAT(run.errors,
+              HasSubstr(std::string("Failed to start up Logo data editing Software.") + GetParam().marker));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Environments, StartupFailure,
-    ::testing::Values(StartupFailureCase{"DrivePathMissing", "registry.ini", {"DrivePath="}, "(1)"},
-                      StartupFailureCase{"BothRegistryKeysMissing", "ToolsInfo.ini",
-                                         {"RegistryKelv=", "RegistryQuillet="}, "(2)"},
-                      StartupFailureCase{"OneRegistryKeyMissing", "ToolsInfo.ini", {"RegistryQuillet="}, "(3)"}),
+    ::testing::Values(
+        StartupFailureCase{"DrivePathMissing", "registry.ini", {"DrivePath="}, "(1)"},
+        StartupFailureCase{
+            "BothRegistryKeysMissing", "ToolsInfo.ini", {"RegistryKelv=", "RegistryQuillet="}, "(2)"},
+        StartupFailureCase{"OneRegistryKeyMissing", "ToolsInfo.ini", {"RegistryQuillet="}, "(3)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EditorProgramTest, UnreadableModelListEndsWithItsMessage) {
@@ -185,10 +188,12 @@ TEST_F(EditorProgramTest, SnapshotRendersTheWindowWithTheFileOfTheCommandLine) {
 
 TEST_F(EditorProgramTest, StartWithModelParametersEntersLinkedMode) {
   std::filesystem::copy_file(Sample("sample.VEC"), home_ / "kelvane" / "KX-660" / "CAD" / "a.VEC");
-  const Run run = RunToEnd({QStringLiteral("--snapshot"), Q(scratch_.path() / "w.png"), QStringLiteral("-t"),
-                            QStringLiteral("KX-660"), QStringLiteral("-f"), QStringLiteral(".\\KX-660\\CAD\\a.VEC")});
+  const Run run =
+      RunToEnd({QStringLiteral("--snapshot"), Q(scratch_.path() / "w.png"), QStringLiteral("-t"),
+                QStringLiteral("KX-660"), QStringLiteral("-f"), QStringLiteral(".\\KX-660\\CAD\\a.VEC")});
   EXPECT_EQ(run.exitCode, 0) << run.errors;
-  EXPECT_THAT(Log(), HasSubstr("linked mode: model KX-660, file " + (home_ / "kelvane" / "KX-660" / "CAD" / "a.VEC").string()));
+  EXPECT_THAT(Log(), HasSubstr("linked mode: model KX-660, file " +
+                               (home_ / "kelvane" / "KX-660" / "CAD" / "a.VEC").string()));
 }
 
 }  // namespace

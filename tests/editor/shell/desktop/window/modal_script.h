@@ -12,8 +12,8 @@
 #include <QTimer>
 #include <QtTest/QTest>
 #include <deque>
-#include <ostream>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -41,8 +41,10 @@ class ModalScript {
   // Clicks the button of that object name.
   void Click(const char* buttonName) {
     answers_.push_back([name = QString::fromLatin1(buttonName)](QWidget& modal) {
-      if (auto* button = modal.findChild<QPushButton*>(name)) QTest::mouseClick(button, Qt::LeftButton);
-      else modal.close();
+      if (auto* button = modal.findChild<QPushButton*>(name))
+        QTest::mouseClick(button, Qt::LeftButton);
+      else
+        modal.close();
     });
   }
   // Closes the window as its title bar's close button does.

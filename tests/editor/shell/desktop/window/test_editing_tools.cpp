@@ -44,8 +44,8 @@ class EditingToolsWindowTest : public WindowTest {
   // A move with the left button held goes to the paint box as the window
   // system would send it.
   void DragTo(QPoint at, Qt::KeyboardModifiers modifiers = {}) {
-    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(Image()->mapToGlobal(at)), Qt::NoButton, Qt::LeftButton,
-                     modifiers);
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(Image()->mapToGlobal(at)), Qt::NoButton,
+                     Qt::LeftButton, modifiers);
     QApplication::sendEvent(Image(), &move);
   }
   // The window reads the release position from the cursor.
@@ -69,7 +69,8 @@ class EditingToolsWindowTest : public WindowTest {
   template <typename Kind>
   Kind* Placed(std::unique_ptr<Kind> object) {
     Kind* placed = object.get();
-    EXPECT_TRUE(controller().Execute(controller().factory().AddModel(std::move(object), controller().root())));
+    EXPECT_TRUE(
+        controller().Execute(controller().factory().AddModel(std::move(object), controller().root())));
     controller().Refresh();
     return placed;
   }
@@ -122,23 +123,24 @@ TEST_P(ShapeTools, ShapeFromItsClicksThenUndo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, ShapeTools,
-    ::testing::Values(
-        ShapeCase{"BtnAddRect", {{-10000, -5000}, {10000, 5000}},
-                  [](Model& made) {
-                    auto* rect = dynamic_cast<MdlRect*>(&made);
-                    return rect && std::abs(rect->rectParam().width - 20000) < 600 &&
-                           std::abs(rect->rectParam().height - 10000) < 600;
-                  }},
-        ShapeCase{"BtnAddCircle", {{0, 0}, {0, 12000}},
-                  [](Model& made) {
-                    auto* circle = dynamic_cast<MdlCircle*>(&made);
-                    return circle && std::abs(circle->circleParam().radiusX - 12000) < 300;
-                  }},
-        ShapeCase{"BtnAddArc", {{0, 0}, {15000, 0}, {0, 15000}},
-                  [](Model& made) {
-                    auto* arc = dynamic_cast<MdlArc*>(&made);
-                    return arc && arc->arcParam().startAngle == 0 && arc->arcParam().endAngle == 90000;
-                  }}));
+    ::testing::Values(ShapeCase{"BtnAddRect",
+                                {{-10000, -5000}, {10000, 5000}},
+                                [](Model& made) {
+                                  auto* rect = dynamic_cast<MdlRect*>(&made);
+                                  return rect && std::abs(rect->rectParam().width - 20000) < 600 &&
+                                         std::abs(rect->rectParam().height - 10000) < 600;
+                                }},
+                      ShapeCase{"BtnAddCircle",
+                                {{0, 0}, {0, 12000}},
+                                [](Model& made) {
+                                  auto* circle = dynamic_cast<MdlCircle*>(&made);
+                                  return circle && std::abs(circle->circleParam().radiusX - 12000) < 300;
+                                }},
+                      ShapeCase{"BtnAddArc", {{0, 0}, {15000, 0}, {0, 15000}}, [](Model& made) {
+                                  auto* arc = dynamic_cast<MdlArc*>(&made);
+                                  return arc && arc->arcParam().startAngle == 0 &&
+                                         arc->arcParam().endAngle == 90000;
+                                }}));
 
 TEST_F(EditingToolsWindowTest, HatchToolFillsTheClickedAreaThenUndo) {
   PlaceRect({0, 0, 20000, 20000, 0});
@@ -206,7 +208,8 @@ TEST_F(EditingToolsWindowTest, DeleteAndAddPointsWhileShiftIsHeld) {
   EXPECT_TRUE(form().BtnArrow->isChecked());
 
   for (int step = 0; step < 4; ++step) UndoByKey();
-  EXPECT_EQ(line->stroke(), (Line{{0, 0, 0}, {10000, 10000, 0}, {20000, 0, 0}, {30000, 10000, 0}, {40000, 0, 0}}));
+  EXPECT_EQ(line->stroke(),
+            (Line{{0, 0, 0}, {10000, 10000, 0}, {20000, 0, 0}, {30000, 10000, 0}, {40000, 0, 0}}));
 }
 
 TEST_F(EditingToolsWindowTest, MissedPointSaysSoInABox) {
@@ -222,8 +225,8 @@ TEST_F(EditingToolsWindowTest, MissedPointSaysSoInABox) {
 
 TEST_F(EditingToolsWindowTest, StatusBarShowsTheCursorPositionInMillimetres) {
   const QPoint at = Px(12345, -6789);
-  QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(Image()->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
-                   Qt::NoModifier);
+  QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(Image()->mapToGlobal(at)), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(Image(), &move);
   const VecPoint model = ModelOf(at);
   EXPECT_EQ(form().StatusPanel1->text(),

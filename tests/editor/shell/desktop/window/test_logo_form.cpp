@@ -8,9 +8,9 @@
 #include <QStatusBar>
 
 #include "editor/shell/copy_data_payload.h"
-#include "editor/shell/desktop/paint_box.h"
 #include "editor/shell/desktop/model_viewer.h"
 #include "editor/shell/desktop/msg_wait_form.h"
+#include "editor/shell/desktop/paint_box.h"
 #include "editor/shell/desktop/qt_text.h"
 #include "editor/shell/zoom_ladder.h"
 #include "platform/code_page.h"
@@ -89,18 +89,18 @@ TEST_P(CloseQueryAnswers, DecideWhetherTheWindowCloses) {
   EXPECT_EQ(script.unanswered(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, CloseQueryAnswers,
-                         ::testing::Values(CloseCase{"No", [](ModalScript& s) { s.Click("ThreeBtnNo"); }, true},
-                                           CloseCase{"Cancel", [](ModalScript& s) { s.Click("ThreeBtnCancel"); },
-                                                     false},
-                                           CloseCase{"Closed", [](ModalScript& s) { s.CloseWindow(); }, false},
-                                           CloseCase{"YesThenCancelledDialog",
-                                                     [](ModalScript& s) {
-                                                       s.Click("ThreeBtnYes");
-                                                       s.CloseWindow();
-                                                     },
-                                                     false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Answers, CloseQueryAnswers,
+    ::testing::Values(CloseCase{"No", [](ModalScript& s) { s.Click("ThreeBtnNo"); }, true},
+                      CloseCase{"Cancel", [](ModalScript& s) { s.Click("ThreeBtnCancel"); }, false},
+                      CloseCase{"Closed", [](ModalScript& s) { s.CloseWindow(); }, false},
+                      CloseCase{"YesThenCancelledDialog",
+                                [](ModalScript& s) {
+                                  s.Click("ThreeBtnYes");
+                                  s.CloseWindow();
+                                },
+                                false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CloseQueryTest, YesAsksForAFileEvenWhenTheDocumentHasOne) {
   const std::filesystem::path copy = Scratch("named.VEC");
@@ -351,12 +351,11 @@ TEST_P(WindowLanguage, CaptionsHintsTitleAndFont) {
   EXPECT_EQ(Item("Bairitu7500")->text(), c.language == DisplayLanguage::Japanese ? Q("７５倍") : Q("x75"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Languages, WindowLanguage,
-    ::testing::Values(LanguageCase{DisplayLanguage::Japanese, "ファイル(&F)", "新規作成", "機種",
-                                   "ロゴデータ編集ソフト", "MS UI Gothic"},
-                      LanguageCase{DisplayLanguage::English, "&File", "New", "Model :", "Logo data editing",
-                                   "Tahoma"}));
+INSTANTIATE_TEST_SUITE_P(Languages, WindowLanguage,
+                         ::testing::Values(LanguageCase{DisplayLanguage::Japanese, "ファイル(&F)", "新規作成",
+                                                        "機種", "ロゴデータ編集ソフト", "MS UI Gothic"},
+                                           LanguageCase{DisplayLanguage::English, "&File", "New",
+                                                        "Model :", "Logo data editing", "Tahoma"}));
 
 }  // namespace
 }  // namespace quillet::test

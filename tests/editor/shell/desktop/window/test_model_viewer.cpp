@@ -27,7 +27,8 @@ const QColor kPreviewGreen(0, 128, 0);
 int CountImagePixels(const QImage& image, const QRect& within, const QColor& colour) {
   int count = 0;
   for (int y = within.top(); y <= within.bottom(); ++y) {
-    for (int x = within.left(); x <= within.right(); ++x) count += image.valid(x, y) && image.pixelColor(x, y) == colour;
+    for (int x = within.left(); x <= within.right(); ++x)
+      count += image.valid(x, y) && image.pixelColor(x, y) == colour;
   }
   return count;
 }
@@ -83,7 +84,8 @@ TEST_F(ViewerWindowTest, PreviewsAppearAndVanishWithoutRedrawingTheDocument) {
   const QImage before = Drawing();
   const int redraws = viewer().documentRedraws();
   const QPoint centre = At(0, 0);
-  const RubberBand box = RubberRectangle({centre.x() + 20, centre.y() + 20}, {centre.x() + 60, centre.y() + 50});
+  const RubberBand box =
+      RubberRectangle({centre.x() + 20, centre.y() + 20}, {centre.x() + 60, centre.y() + 50});
   const int areaLeft = At(-controller().modelSettings().machine.areaSize / 2, 0).x();
   const RubberBand across = RubberLine({areaLeft - 10, centre.y() + 30}, {areaLeft + 10, centre.y() + 30});
   viewer().ToggleRubberBand(box);
@@ -91,7 +93,8 @@ TEST_F(ViewerWindowTest, PreviewsAppearAndVanishWithoutRedrawingTheDocument) {
   const QImage during = Drawing();
   EXPECT_EQ(ColourAt(during, {centre.x() + 40, centre.y() + 20}), kPreviewGreen);
   EXPECT_EQ(ColourAt(during, {centre.x() + 60, centre.y() + 35}), kPreviewGreen);
-  EXPECT_EQ(ColourAt(during, {centre.x() + 40, centre.y() + 35}), ColourAt(before, {centre.x() + 40, centre.y() + 35}));
+  EXPECT_EQ(ColourAt(during, {centre.x() + 40, centre.y() + 35}),
+            ColourAt(before, {centre.x() + 40, centre.y() + 35}));
   // The inverting pen over the black frame of the marking area.
   ASSERT_EQ(ColourAt(before, {areaLeft, centre.y() + 30}), QColor(Qt::black));
   EXPECT_EQ(ColourAt(during, {areaLeft, centre.y() + 30}), QColor(255, 127, 255));
@@ -189,7 +192,8 @@ TEST_F(ViewerWindowTest, HighestZoomShowsTheCentreAndAFractionOfTheCanvas) {
   ASSERT_TRUE(shown.contains(centre));
   // The dotted centre cross: every other pixel black.
   int black = 0;
-  for (int dy = 1; dy <= 40; ++dy) black += ColourAt(drawing, {centre.x(), centre.y() + dy}) == Qt::black ? 1 : 0;
+  for (int dy = 1; dy <= 40; ++dy)
+    black += ColourAt(drawing, {centre.x(), centre.y() + dy}) == Qt::black ? 1 : 0;
   EXPECT_EQ(black, 20);
 }
 
@@ -201,7 +205,8 @@ TEST_F(ViewerWindowTest, SelectionDrawsBlueSourceStrokes) {
   Model* chosen = nullptr;
   for (const auto& child : *controller().root().children()) {
     const auto box = child->boundingBox();
-    if (box && box->minX > -35000 && box->maxX < 35000 && box->minY > -30000 && box->maxY < 30000) chosen = child.get();
+    if (box && box->minX > -35000 && box->maxX < 35000 && box->minY > -30000 && box->maxY < 30000)
+      chosen = child.get();
   }
   ASSERT_NE(chosen, nullptr);
   controller().Select(chosen);
@@ -269,8 +274,8 @@ TEST_F(ViewerWindowTest, FileDialogPreviewDrawsTheLogoOnTheCanvas) {
     if (const char* folder = std::getenv("QUILLET_VIEWER_SNAPSHOTS"))
       preview.save(QString::fromUtf8(folder) + "/viewer-file-preview.png");
     ASSERT_EQ(preview.width(), 165);
-    EXPECT_EQ(preview.pixelColor(0, 40), QColor(Qt::black));    // the canvas border
-    EXPECT_EQ(preview.pixelColor(82, 40), QColor(Qt::black));   // the dotted centre cross
+    EXPECT_EQ(preview.pixelColor(0, 40), QColor(Qt::black));   // the canvas border
+    EXPECT_EQ(preview.pixelColor(82, 40), QColor(Qt::black));  // the dotted centre cross
     EXPECT_EQ(preview.pixelColor(82, 41), QColor(Qt::white));
     EXPECT_GT(CountImagePixels(preview, QRect(2, 2, 161, 161), Qt::white), 20000);
     EXPECT_GT(CountImagePixels(preview, QRect(2, 2, 161, 161), Qt::black), 300);
@@ -324,7 +329,8 @@ TEST_F(PainterSurfaceTest, WriteOrderNumberSitsUpAndLeftOfTheStart) {
   Draw([&] { viewer_.DrawGroup(root, false); });
   int green = 0;
   for (int y = 70; y < 80; ++y) {
-    for (int x = 70; x < 80; ++x) green += image_.pixelColor(x, y).green() > image_.pixelColor(x, y).red() + 40 ? 1 : 0;
+    for (int x = 70; x < 80; ++x)
+      green += image_.pixelColor(x, y).green() > image_.pixelColor(x, y).red() + 40 ? 1 : 0;
   }
   EXPECT_GT(green, 3) << "the digit 1";
   EXPECT_EQ(image_.pixelColor(78, 78), QColor(0, 128, 0));  // the 4 x 4 square

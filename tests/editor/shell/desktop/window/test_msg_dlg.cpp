@@ -48,18 +48,17 @@ TEST_P(MessageBoxKinds, CaptionPanelAndResults) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, MessageBoxKinds,
-    ::testing::Values(BoxCase{MessageKind::Error, "Error", "OneBtnPanel", "OneBtnOk", kResultOk, kResultOk},
-                      BoxCase{MessageKind::Warning, "Warning", "OneBtnPanel", "OneBtnOk", kResultOk, kResultOk},
-                      BoxCase{MessageKind::Information, "Information", "OneBtnPanel", "OneBtnOk", kResultOk,
-                              kResultOk},
-                      BoxCase{MessageKind::YesNo, "Confirm", "TwoBtnPanel", "TwoBtnYes", kResultYes, kResultNo},
-                      BoxCase{MessageKind::YesNo, "Confirm", "TwoBtnPanel", "TwoBtnNo", kResultNo, kResultNo},
-                      BoxCase{MessageKind::YesNoCancel, "Confirm", "ThreeBtnPanel", "ThreeBtnYes", kResultYes,
-                              kResultCancel},
-                      BoxCase{MessageKind::YesNoCancel, "Confirm", "ThreeBtnPanel", "ThreeBtnNo", kResultNo,
-                              kResultCancel},
-                      BoxCase{MessageKind::YesNoCancel, "Confirm", "ThreeBtnPanel", "ThreeBtnCancel",
-                              kResultCancel, kResultCancel}));
+    ::testing::Values(
+        BoxCase{MessageKind::Error, "Error", "OneBtnPanel", "OneBtnOk", kResultOk, kResultOk},
+        BoxCase{MessageKind::Warning, "Warning", "OneBtnPanel", "OneBtnOk", kResultOk, kResultOk},
+        BoxCase{MessageKind::Information, "Information", "OneBtnPanel", "OneBtnOk", kResultOk, kResultOk},
+        BoxCase{MessageKind::YesNo, "Confirm", "TwoBtnPanel", "TwoBtnYes", kResultYes, kResultNo},
+        BoxCase{MessageKind::YesNo, "Confirm", "TwoBtnPanel", "TwoBtnNo", kResultNo, kResultNo},
+        BoxCase{MessageKind::YesNoCancel, "Confirm", "ThreeBtnPanel", "ThreeBtnYes", kResultYes,
+                kResultCancel},
+        BoxCase{MessageKind::YesNoCancel, "Confirm", "ThreeBtnPanel", "ThreeBtnNo", kResultNo, kResultCancel},
+        BoxCase{MessageKind::YesNoCancel, "Confirm", "ThreeBtnPanel", "ThreeBtnCancel", kResultCancel,
+                kResultCancel}));
 
 TEST(MessageBox, ShortTextWithThreeButtonsIsPanelPlusGapWide) {
   TMsgDlg box(u"OK?", MessageKind::YesNoCancel);

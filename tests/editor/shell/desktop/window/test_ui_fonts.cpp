@@ -18,7 +18,8 @@ using testing::ScopedDisplayLanguage;
 TEST(UiFonts, JapaneseFontNameResolvesToAnInstalledJapaneseFamily) {
   const QString family = MatchedFamily(QStringLiteral("MS UI Gothic"), 128);
   EXPECT_TRUE(QFontDatabase::families().contains(family)) << family.toStdString();
-  EXPECT_TRUE(QFontDatabase::writingSystems(family).contains(QFontDatabase::Japanese)) << family.toStdString();
+  EXPECT_TRUE(QFontDatabase::writingSystems(family).contains(QFontDatabase::Japanese))
+      << family.toStdString();
 }
 
 TEST(UiFonts, CatalogueFontsAreRequestedByNameAndServedByTheMatch) {
@@ -28,7 +29,8 @@ TEST(UiFonts, CatalogueFontsAreRequestedByNameAndServedByTheMatch) {
   EXPECT_EQ(ui.family(), QStringLiteral("MS UI Gothic"));
   EXPECT_EQ(QFontInfo(ui).family(), MatchedFamily(QStringLiteral("MS UI Gothic"), 128));
   EXPECT_EQ(CatalogueFixedFont().family(), QStringLiteral("MS Gothic"));
-  EXPECT_TRUE(QFontDatabase::writingSystems(QFontInfo(CatalogueFixedFont()).family()).contains(QFontDatabase::Japanese));
+  EXPECT_TRUE(QFontDatabase::writingSystems(QFontInfo(CatalogueFixedFont()).family())
+                  .contains(QFontDatabase::Japanese));
 }
 
 TEST(UiFonts, WesternFontNamesResolveToLatinFamilies) {

@@ -70,7 +70,8 @@ class WindowTest : public ::testing::Test {
   void ModifyDocument() {
     auto line = std::make_unique<MdlLines>(&controller().modelSettings());
     line->setStroke(Line{{0, 0, 0}, {10000, 10000, 0}});
-    ASSERT_TRUE(controller().Execute(controller().factory().AddModel(std::move(line), controller().root(), -1)));
+    ASSERT_TRUE(
+        controller().Execute(controller().factory().AddModel(std::move(line), controller().root(), -1)));
     ASSERT_TRUE(controller().IsModified());
   }
 
