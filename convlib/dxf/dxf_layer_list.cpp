@@ -32,6 +32,7 @@ void ScanGroups(std::string_view text, std::int64_t lineCount, Visit&& visit) {
   for (std::int64_t codeLine = 0; codeLine < lineCount - 4; codeLine += 2) {
     if (!reader.Next(group.code) || !reader.Next(group.value)) return;
     group.code = TrimDxfBlanks(group.code);
+    if (group.code == "999") continue;  // a comment, wherever it stands
     if (!visit(group)) return;
   }
 }

@@ -65,8 +65,11 @@ double ParseDecimal(std::string_view text) {
 
 TDxfGroup TDxfList::Next() {
   std::string_view code, value;
-  if (!lines_.Next(code) || !lines_.Next(value)) SyntaxError();
-  return TDxfGroup{DxfInteger(code), value};
+  for (;;) {
+    if (!lines_.Next(code) || !lines_.Next(value)) SyntaxError();
+    const int32_t number = DxfInteger(code);
+    if (number != kDxfCommentCode) return TDxfGroup{number, value};
+  }
 }
 
 void TDxfList::SkipSection() {

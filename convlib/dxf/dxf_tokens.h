@@ -10,6 +10,9 @@
 
 namespace farrow {
 
+// A comment's group code.
+inline constexpr int32_t kDxfCommentCode = 999;
+
 struct TDxfGroup {
   int32_t code = 0;
   std::string_view value;  // the value line exactly as it stands
@@ -23,11 +26,15 @@ class TDxfList {
  public:
   explicit TDxfList(std::string_view text) : lines_(text) {}
 
-  // The next group. Raises FARROW3_STATUS_DXF_SYNTAX when fewer than two
-  // lines remain or the code line is not an integer.
+  // The next group that is not a comment: writers put comments anywhere,
+  // most often one naming the program before the first section. Raises
+  // FARROW3_STATUS_DXF_SYNTAX when fewer than two lines remain or a code
+  // line is not an integer.
   TDxfGroup Next();
 
-  // Reads groups up to and including "0"/"ENDSEC".
+  // Reads groups up to and including "0"/"ENDSEC": the rest of a section
+  // whose data is not used, or of one this reader does not know (the
+  // preview picture and data stores of current writers).
   void SkipSection();
 
  private:

@@ -29,8 +29,9 @@ struct TDxfSections {
   TObjectsSec objects;
   TEntityFactory factory;
 
-  // Reads sections up to "0"/"EOF". Anything else at the top level, an
-  // unknown section or a file that ends before "EOF" is a syntax error.
+  // Reads sections up to "0"/"EOF"; sections of other names are passed
+  // over. Anything else at the top level, a section without its name or a
+  // file that ends before "EOF" is a syntax error.
   void Read(TDxfList& list) {
     for (TDxfGroup group = list.Next(); !group.Is(0, "EOF"); group = list.Next()) {
       if (!group.Is(0, "SECTION")) RaiseStatus(FARROW3_STATUS_DXF_SYNTAX);
@@ -53,7 +54,7 @@ struct TDxfSections {
     } else if (name.value == "OBJECTS") {
       objects.Read(list);
     } else {
-      RaiseStatus(FARROW3_STATUS_DXF_SYNTAX);
+      list.SkipSection();
     }
   }
 };

@@ -26,6 +26,9 @@ One line per file named on the command line:
                              knot range);
   "error"                    the reader refuses the file.
 
+With --readable first, one line per file instead: "readable" when the
+reader reads it as it is (without its recover mode), else "unreadable".
+
 Run with /usr/bin/python3, the interpreter that has Debian's python3-ezdxf.
 """
 import math
@@ -155,6 +158,18 @@ def extents(path):
     return f"{box.extmin.x:.6f} {box.extmin.y:.6f} {box.extmax.x:.6f} {box.extmax.y:.6f} {tolerance:.6f}"
 
 
+def readable(path):
+    try:
+        ezdxf.readfile(path)
+    except Exception:
+        return "unreadable"
+    return "readable"
+
+
 if __name__ == "__main__":
-    for name in sys.argv[1:]:
-        print(extents(name))
+    if sys.argv[1:2] == ["--readable"]:
+        for name in sys.argv[2:]:
+            print(readable(name))
+    else:
+        for name in sys.argv[1:]:
+            print(extents(name))

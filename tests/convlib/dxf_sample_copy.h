@@ -1,8 +1,8 @@
 #pragma once
-// Sample drawings of other programs as the DXF converter reads them: the
-// sections it knows, without what some programs write between sections
-// (comments) or as sections of their own (thumbnails, data stores), which
-// the converter refuses.
+// Sample drawings of other programs cut to the sections every reader
+// knows, so that readers that differ in what else they take (comments
+// between sections, thumbnails, data stores) can be compared on the same
+// text.
 #include <set>
 #include <string>
 #include <string_view>

@@ -130,6 +130,20 @@ TEST_F(DxfLayerListTest, LineEndsAndBlanksOnCodeLines) {
   }
 }
 
+TEST_F(DxfLayerListTest, CommentsAnywhereAreNotGroups) {
+  const Groups comment = {{"999", "written by a program"}};
+  const std::string text = Dxf(Concat({comment,
+                                       {{"0", "SECTION"}, {"999", "tables"}, {"2", "TABLES"}},
+                                       {{"0", "TABLE"}, {"999", "8"}, {"2", "LAYER"}, {"0", "LAYER"}},
+                                       comment,
+                                       {{"2", "Walls"}, {"0", "ENDTAB"}, {"0", "ENDSEC"}},
+                                       {{"0", "SECTION"}, {"2", "ENTITIES"}, {"0", "LINE"}, {"999", "0"}},
+                                       {{"8", "Doors"}, {"0", "ENDSEC"}},
+                                       kEof}));
+  const int32_t count = ListText(text);
+  EXPECT_EQ(Names(count), (std::vector<std::string>{"Walls", "Doors"}));
+}
+
 TEST_F(DxfLayerListTest, ValueLinesAreTakenAsTheyStand) {
   // " SECTION" is no section keyword; a layer name keeps its blanks.
   const Groups groups =

@@ -80,6 +80,41 @@ TEST_F(DxfReaderTest, SpellingsThatReadTheSame) {
   }
 }
 
+TEST_F(DxfReaderTest, CommentsAndSectionsOfOtherWritersArePassedOver) {
+  const std::string comment = Groups({{999, "written by a program"}});
+  const std::string line = Line(0, 0, 10, 5);
+  const std::string entities = Section("ENTITIES", line);
+  // A preview picture as current writers store it: hexadecimal chunks.
+  const std::string thumbnail =
+      Section("THUMBNAILIMAGE", Groups({{90, "12"}, {310, "0A1B2C3D4E5F0A1B2C3D4E5F"}, {310, "FFFE00"}}));
+  const std::string layerTable =
+      Groups({{0, "TABLE"}, {2, "LAYER"}, {999, "layers"}, {0, "LAYER"}, {2, "0"}, {999, ""}, {6, "CONTINUOUS"},
+              {0, "ENDTAB"}});
+  const std::vector<TextCase> cases = {
+      {"a comment before SECTION", comment + entities + "0\nEOF\n", 0},
+      {"a comment between SECTION and its name", "0\nSECTION\n" + comment + "2\nENTITIES\n" + line +
+                                                     "0\nENDSEC\n0\nEOF\n", 0},
+      {"a comment between the groups of an entity",
+       Section("ENTITIES", Groups({{0, "LINE"}, {8, "0"}, {10, "0"}, {999, "start"}, {20, "0"}, {11, "10"},
+                                   {999, "0"}, {21, "5"}})) +
+           "0\nEOF\n",
+       0},
+      {"comments inside a table", Section("TABLES", layerTable) + entities + "0\nEOF\n", 0},
+      {"a comment before EOF", entities + comment + "0\nEOF\n", 0},
+      {"a thumbnail section", thumbnail + entities + "0\nEOF\n", 0},
+      {"a data store with binary-looking values",
+       Section("ACDSDATA", Groups({{70, "2"}, {0, "ACDSSCHEMA"}, {310, "\x01\x7F\xFE\xFF"}, {0, "ACDSRECORD"},
+                                   {2, "ENTITIES"}, {1, "SECTION"}})) +
+           entities + "0\nEOF\n",
+       0},
+  };
+  for (const TextCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(ConvertText(c.text), c.status);
+    EXPECT_EQ(Output(), kLine);
+  }
+}
+
 TEST_F(DxfReaderTest, MalformedDrawingsAreSyntaxErrors) {
   const std::string line = Line(0, 0, 10, 5);
   const std::string entities = Section("ENTITIES", line);
@@ -87,9 +122,11 @@ TEST_F(DxfReaderTest, MalformedDrawingsAreSyntaxErrors) {
       {"no EOF", entities, 30},
       {"ends after a code line", entities + "0\n", 30},
       {"blank before SECTION", "0\n SECTION\n2\nENTITIES\n" + line + "0\nENDSEC\n0\nEOF\n", 30},
-      {"a comment at section level", "999\nwritten by hand\n" + entities + "0\nEOF\n", 30},
-      {"thumbnail section", Section("THUMBNAILIMAGE", Groups({{90, "0"}})) + entities + "0\nEOF\n", 30},
       {"section without name", "0\nSECTION\n0\nENTITIES\n0\nENDSEC\n0\nEOF\n", 30},
+      {"an unknown section that never ends", entities + Groups({{0, "SECTION"}, {2, "ACDSDATA"}, {70, "2"}}), 30},
+      {"an unknown section with a code that is no integer",
+       Section("THUMBNAILIMAGE", Groups({{90, "3"}}) + "31O\n0A0B0C\n") + entities + "0\nEOF\n", 30},
+      {"a comment code with a blank inside", "99 9\nwritten by hand\n" + entities + "0\nEOF\n", 30},
       {"code that is no integer", "0\nSECTION\n2\nENTITIES\nx0\nLINE\n0\nENDSEC\n0\nEOF\n", 30},
       {"code beyond 32 bits", "0\nSECTION\n2\nENTITIES\n4294967296\nLINE\n0\nENDSEC\n0\nEOF\n", 30},
       {"coordinate that is no number",

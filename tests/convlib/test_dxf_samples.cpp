@@ -1,9 +1,8 @@
 // Real drawings written by other programs (the shared sample folder: many
-// versions, blocks, splines, hatches, text, broken files): every one ends in
-// a status with well-formed strokes, with its text and fills drawn; only
-// those with something foreign at the top level are syntax errors, binary
-// ones are refused, and the extents of what is drawn agree with an
-// independent reader's.
+// versions, blocks, splines, hatches, text, comments, preview pictures and
+// data stores): every one an independent reader reads is drawn, with its
+// text and fills, in well-formed strokes; binary ones are refused; and the
+// extents of what is drawn agree with the independent reader's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,7 +17,6 @@
 #include "convlib/dxf/dxf_lines.h"
 #include "platform/full_width_code.h"
 #include "tests/convlib/dxf_fixture.h"
-#include "tests/convlib/dxf_sample_copy.h"
 #include "tests/convlib/stroke_font_fixture.h"
 #include "tests/support/program_run.h"
 
@@ -73,44 +71,72 @@ std::filesystem::path WriteBoxFont(const std::filesystem::path& folder) {
   return WriteStrokeFont(folder, "box.fon", glyphs);
 }
 
-TEST_F(DxfSamplesTest, EveryDrawingEndsInAStatusWithWellFormedStrokes) {
+// The drawings as the independent reader takes them: whether it reads each
+// one as it is.
+std::vector<bool> ReadableByTheIndependentReader(const std::vector<std::filesystem::path>& drawings) {
+  std::string arguments;
+  for (const std::filesystem::path& drawing : drawings) arguments += " '" + drawing.string() + "'";
+  const marksuite::testing::ProgramRun reader =
+      marksuite::testing::RunProgram("/usr/bin/python3 '" + kExtentsScript.string() + "' --readable" + arguments);
+  EXPECT_EQ(reader.exitCode, 0) << reader.output;
+  std::istringstream lines(reader.output);
+  std::vector<bool> readable;
+  for (std::string line; std::getline(lines, line);) readable.push_back(line == "readable");
+  EXPECT_EQ(readable.size(), drawings.size()) << reader.output;
+  readable.resize(drawings.size(), false);
+  return readable;
+}
+
+// Drawings that hold nothing the library draws: none at all, points, 3D
+// faces, a dimension and tables (types it does not convert), circles
+// without radius.
+const std::set<std::string> kNothingToDraw = {
+    "empty.dxf",          "Minimal_DXF_AC1009.dxf", "Minimal_DXF_AC1021.dxf",     "points.dxf",
+    "threeDFaces.dxf",    "dimension-vertical.dxf", "acad_table_simple.dxf",      "acad_table_with_blk_ref.dxf",
+    "circle_radius_le_0.dxf"};
+// Drawings of fills or text alone: the extents that place fills and text
+// are measured on lines and curves, so these come to nothing yet.
+const std::set<std::string> kFillsOrTextAlone = {"testHatch.dxf", "clockwise_arcs_hatch.dxf",
+                                                 "caret_encoding.dxf"};
+
+TEST_F(DxfSamplesTest, EveryReadableDrawingIsDrawnInWellFormedStrokes) {
+  if (!std::filesystem::exists("/usr/bin/python3")) GTEST_SKIP() << "no /usr/bin/python3";
   // Text is drawn (characters other than the font's are missing, 39) and
-  // areas are filled at half a millimetre on the output. A drawing with
-  // something foreign at the top level is converted once more without it,
-  // so that its entities are drawn too.
-  const std::set<int32_t> statuses = {0, 4, 5, 6, 30, 33, 34, 35, 36, 39};
-  const std::set<int32_t> complete = {0, 4, 33, 35, 36, 39};
+  // areas are filled at half a millimetre on the output. Drawn means no
+  // status or a stored warning.
+  const std::set<int32_t> drawn = {0, 4, 33, 35, 36, 39};
   const std::filesystem::path font = WriteBoxFont(folder_.path());
-  std::map<int32_t, int> byStatus, copiesByStatus;
-  for (const std::filesystem::path& drawing : drawings_) {
-    SCOPED_TRACE(drawing.filename().string());
-    bool foreign = false;
-    const std::string known = KnownSections(platform::testing::ReadFileBytes(drawing), foreign);
-    const std::filesystem::path copy = WriteDrawing(known, "copy.dxf");
-    for (const std::filesystem::path& path : {drawing, copy}) {
-      TMcParam param = DefaultParam(path);
-      param.ratioType = FARROW3_RATIO_BY_WIDTH;
-      param.originType = FARROW3_ORIGIN_CENTRE;
-      param.sizeX = 60000;
-      param.fillPitch = 500;
-      param.fontLocale = 1;
-      std::strncpy(param.strFontPath, font.c_str(), sizeof param.strFontPath - 1);
-      const int32_t status = Convert(param);
-      ++(path == copy ? copiesByStatus : byStatus)[status];
-      EXPECT_TRUE(statuses.contains(status)) << status;
-      EXPECT_EQ(status == FARROW3_STATUS_DXF_SYNTAX, foreign && path != copy) << status;
-      if (complete.contains(status)) {
-        EXPECT_TRUE(WellFormedStrokes(result_));
-        // The type not converted is named, though an earlier warning may be the status.
-        if (status == 36) EXPECT_NE(Unsupported(), "");
-        if (status == 0) EXPECT_EQ(Unsupported(), "");
+  const std::vector<bool> readable = ReadableByTheIndependentReader(drawings_);
+  std::map<int32_t, int> byStatus;
+  for (std::size_t i = 0; i < drawings_.size(); ++i) {
+    SCOPED_TRACE(drawings_[i].filename().string());
+    TMcParam param = DefaultParam(drawings_[i]);
+    param.ratioType = FARROW3_RATIO_BY_WIDTH;
+    param.originType = FARROW3_ORIGIN_CENTRE;
+    param.sizeX = 60000;
+    param.fillPitch = 500;
+    param.fontLocale = 1;
+    std::strncpy(param.strFontPath, font.c_str(), sizeof param.strFontPath - 1);
+    const int32_t status = Convert(param);
+    ++byStatus[status];
+    const std::string name = drawings_[i].filename().string();
+    if (kNothingToDraw.contains(name)) {
+      EXPECT_EQ(status, FARROW3_STATUS_NOTHING);
+    } else if (readable[i] && !kFillsOrTextAlone.contains(name)) {
+      EXPECT_TRUE(drawn.contains(status)) << status;
+    }
+    if (drawn.contains(status)) {
+      EXPECT_TRUE(WellFormedStrokes(result_));
+      // The type not converted is named, though an earlier warning may be the status.
+      if (status == 36) {
+        EXPECT_NE(Unsupported(), "");
+      } else if (status == 0) {
+        EXPECT_EQ(Unsupported(), "");
       }
     }
   }
   std::ostringstream summary;
   for (const auto& [status, count] : byStatus) summary << " status " << status << ": " << count;
-  summary << "; without foreign sections:";
-  for (const auto& [status, count] : copiesByStatus) summary << " status " << status << ": " << count;
   RecordProperty("statuses", summary.str());
   std::cout << drawings_.size() << " drawings," << summary.str() << "\n";
 }
@@ -120,8 +146,7 @@ TEST_F(DxfSamplesTest, BinaryDrawingsAreSyntaxErrors) {
   // and NUL-terminated values.
   for (std::size_t i = 0; i < drawings_.size(); i += 10) {
     SCOPED_TRACE(drawings_[i].filename().string());
-    bool foreign = false;
-    const std::string text = KnownSections(platform::testing::ReadFileBytes(drawings_[i]), foreign);
+    const std::string text = platform::testing::ReadFileBytes(drawings_[i]);
     std::string binary("AutoCAD Binary DXF\r\n\x1a\0", 22);
     TDxfLineReader lines(text);
     std::string_view code, value;
@@ -141,34 +166,25 @@ struct Extents {
 
 TEST_F(DxfSamplesTest, ExtentsAgreeWithAnIndependentReader) {
   if (!std::filesystem::exists("/usr/bin/python3")) GTEST_SKIP() << "no /usr/bin/python3";
-  // Copies without what the converter refuses at the top level.
-  std::vector<std::filesystem::path> copies;
   std::string arguments;
-  for (const std::filesystem::path& drawing : drawings_) {
-    bool foreign = false;
-    const std::string text = KnownSections(platform::testing::ReadFileBytes(drawing), foreign);
-    copies.push_back(folder_.path() /
-                     (drawing.parent_path().filename().string() + "-" + drawing.filename().string()));
-    platform::testing::WriteFileBytes(copies.back(), text);
-    arguments += " '" + copies.back().string() + "'";
-  }
+  for (const std::filesystem::path& drawing : drawings_) arguments += " '" + drawing.string() + "'";
   const marksuite::testing::ProgramRun reader =
       marksuite::testing::RunProgram("/usr/bin/python3 '" + kExtentsScript.string() + "'" + arguments);
   ASSERT_EQ(reader.exitCode, 0) << reader.output;
   std::istringstream lines(reader.output);
   int compared = 0;
-  for (const std::filesystem::path& copy : copies) {
+  for (const std::filesystem::path& drawing : drawings_) {
     std::string line;
     ASSERT_TRUE(std::getline(lines, line)) << reader.output;
     std::istringstream fields(line);
     Extents expected{};
     if (!(fields >> expected.minX >> expected.minY >> expected.maxX >> expected.maxY >> expected.tolerance))
       continue;
-    SCOPED_TRACE(copy.filename().string() + ": " + line);
+    SCOPED_TRACE(drawing.filename().string() + ": " + line);
     // 1:1 in a field wide enough for the drawing around its own origin.
     const double reach = std::max({std::fabs(expected.minX), std::fabs(expected.minY),
                                    std::fabs(expected.maxX), std::fabs(expected.maxY), 1.0});
-    TMcParam param = DefaultParam(copy);
+    TMcParam param = DefaultParam(drawing);
     param.spotSize = 1;
     param.areaPixel = 65534;
     param.workSize = static_cast<int32_t>(std::ceil(reach * 2200));
