@@ -1,7 +1,15 @@
 #pragma once
 // The interpreter of a plot program: the pen moves of PU, PD, PA and PR and
 // the coordinate set-up of IP and SC become strokes of points in
-// millimetres; every other instruction is read over.
+// millimetres. So do the drawing instructions of current plotters: encoded
+// polylines (PE), circles (CI), arcs (AA, AR), rectangles (EA, ER, RA, RR)
+// and polygons (PM, then EP or FP). A marker draws lines, so filled
+// rectangles and polygons come out as their outlines. Every other
+// instruction is read over.
+//
+// In polygon mode (PM 0 up to PM 2) the moves are kept in the polygon
+// buffer instead of being drawn, each pen-down run a closed sub-polygon;
+// EP and FP draw the buffer.
 //
 // Positions are kept in user units. Without user scaling (no SC in force)
 // they are plotter units of 0.025 mm; with SC they are mapped from the user
@@ -12,7 +20,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "convlib/hpgl/hpgl_arcs.h"
 #include "convlib/hpgl/hpgl_reader.h"
 #include "convlib/strokes/vect_mg.h"
 
@@ -52,6 +62,9 @@ class THpgl {
   };
 
   bool NextPair(TPair& pair);
+  // Up to `count` numbers of the instruction into `numbers`; how many there
+  // were. Later ones are read over.
+  std::size_t ReadNumbers(double* numbers, std::size_t count);
   TSetup ReadSetup();
   void InputP1P2();
   void Scale();
@@ -60,6 +73,20 @@ class THpgl {
   void Plot();
   void MoveWithoutDrawing();
   void Draw();
+  void PolylineEncoded();
+  void PolygonMode();
+  void EdgePolygon();
+  void Circle();
+  void Arc(bool relativeCentre);
+  void Rectangle(bool relativeCorner);
+  // A line from the current position to (x, y), starting a stroke there
+  // when none is open.
+  void DrawTo(double x, double y);
+  // A closed outline of its own; the position and pen are left as they were.
+  void DrawOutline(const std::vector<THpglPoint>& corners);
+  // Ends the open stroke; the pen stays as it is.
+  void CloseStroke();
+  // Ends the open stroke and lifts the pen.
   void EndStroke();
   void Emit(int16_t attribute);
   // A user coordinate mapped from the user window onto the P1/P2 window.
@@ -75,6 +102,9 @@ class THpgl {
   bool penDown_ = false;
   bool relative_ = false;
   std::size_t strokePoints_ = 0;
+  bool polygonMode_ = false;
+  std::vector<std::vector<TVect>> polygon_;  // sub-polygons, in millimetres
+  std::size_t polygonPoints_ = 0;
   std::string pendingItem_;
   std::string firstIgnored_;
 };

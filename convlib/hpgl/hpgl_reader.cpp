@@ -93,6 +93,15 @@ bool THpglReader::NextItem(std::string_view& item) {
   return !item_.empty();
 }
 
+std::string_view THpglReader::RawParameters() {
+  if (!inParameters_) return {};
+  inParameters_ = false;
+  const std::size_t start = position_;
+  const std::size_t end = program_.find(';', start);
+  position_ = end == std::string_view::npos ? program_.size() : end + 1;
+  return program_.substr(start, (end == std::string_view::npos ? program_.size() : end) - start);
+}
+
 void THpglReader::SkipParameters() {
   std::string_view ignored;
   while (inParameters_) NextItem(ignored);

@@ -16,6 +16,7 @@
 // 0x03 instead, so the text of a label is never read as instructions; their
 // parameters are not split into items. Items are separated by blanks, the
 // full-width space, tabs, line breaks and commas; empty items are skipped.
+// An encoded polyline (PE) reads its parameters as raw bytes instead.
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -37,6 +38,11 @@ class THpglReader {
   // The next parameter item of the current instruction, valid until the
   // next call. False once its parameters have ended.
   bool NextItem(std::string_view& item);
+
+  // The rest of the current instruction's parameters as raw bytes, up to
+  // ";" (read, not returned) or the end of the program: the encoded
+  // polyline's data, whose bytes are digits whatever they would be as text.
+  std::string_view RawParameters();
 
  private:
   struct TCharacter {

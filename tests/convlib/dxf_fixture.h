@@ -19,7 +19,6 @@
 namespace farrow::testing {
 
 constexpr uint8_t kCurve = FARROW3_ATTR_INNER | FARROW3_ATTR_CLOSED;
-constexpr uint8_t kClosedLast = FARROW3_ATTR_LAST | FARROW3_ATTR_CLOSED;
 
 // A number as a DXF value.
 inline std::string Num(double value) {

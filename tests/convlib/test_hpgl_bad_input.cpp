@@ -128,22 +128,5 @@ TEST_F(HpglBadInputTest, TheLargestPointListConvertsAndOneMoreFails) {
   EXPECT_EQ(ConvertPlot(Zigzag(FARROW3_MAX_POINTS + 1)), FARROW3_STATUS_TOO_MANY_POINTS);
 }
 
-// Real HPGL/2 plots kept beside the repository (read-only). They draw only
-// with encoded polylines (PE), which are read over like every instruction
-// outside the interpreted ones, so each comes to nothing.
-TEST_F(HpglBadInputTest, PublishedPlotsWithEncodedPolylinesComeToNothing) {
-  const std::filesystem::path samples =
-      std::filesystem::path(MARKSUITE_SOURCE_DIR).parent_path() / "shared" / "samples" / "hpgl";
-  if (!std::filesystem::is_directory(samples)) GTEST_SKIP() << "no sample plots at " << samples;
-  int converted = 0;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(samples)) {
-    if (entry.path().extension() != ".plt") continue;
-    SCOPED_TRACE(entry.path().filename().string());
-    EXPECT_EQ(Convert(DefaultParam(entry.path())), FARROW3_STATUS_NOTHING);
-    ++converted;
-  }
-  EXPECT_GT(converted, 0);
-}
-
 }  // namespace
 }  // namespace farrow::testing

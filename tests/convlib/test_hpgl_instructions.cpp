@@ -142,8 +142,8 @@ TEST_F(HpglInstructionTest, AUserWindowWithoutExtentFailsOnlyWhenAPointIsEmitted
 
 TEST_F(HpglInstructionTest, OtherInstructionsAreReadOver) {
   ExpectStrokes({
-      {"set-up, pens, circles, line types",
-       "IN;SP1;PU0,0;PD40,0;CI50;LT1,2;VS#;XX1.2.3;PD80,0;PU;SP0;",
+      {"set-up, pens, line types",
+       "IN;SP1;PU0,0;PD40,0;LT1,2;VS#;XX1.2.3;PD80,0;PU;SP0;",
        {P(0, 0, kFirst), P(100, 0, kInner), P(200, 0, kLast)}},
       // Label text up to 0x03 is never taken for instructions.
       {"label",

@@ -50,5 +50,21 @@ TEST(HpglInterpreter, KeepsTheFirstInstructionItReadOver) {
   EXPECT_EQ(interpretedOnly.FirstIgnoredMnemonic(), "");
 }
 
+TEST(HpglInterpreter, AnEncodedPolylineReadsAsWrittenByHand) {
+  // "<" pen up by 23474 = 50 + 46·64 + 5·4096 and 32534, that is +11737
+  // and +16267 plotter units, as a real plot starts; then a pen-down move by
+  // -400 (801 = 2·400 + 1 = 33 + 12·64: "`", then 191 + 12) and 0.
+  TVectMg points;
+  THpgl hpgl("PE<qm\xC4U{\xC6" "`\xCB\xBF;", 1000000, points);
+  RunToEnd(hpgl);
+  ASSERT_EQ(points.Count(), 2u);
+  EXPECT_DOUBLE_EQ(points[0].x, 293.425);
+  EXPECT_DOUBLE_EQ(points[0].y, 406.675);
+  EXPECT_EQ(points[0].attribute, 4);
+  EXPECT_DOUBLE_EQ(points[1].x, 283.425);
+  EXPECT_DOUBLE_EQ(points[1].y, 406.675);
+  EXPECT_EQ(points[1].attribute, 12);
+}
+
 }  // namespace
 }  // namespace farrow

@@ -17,6 +17,8 @@ namespace farrow::testing {
 constexpr uint8_t kFirst = FARROW3_ATTR_FIRST;
 constexpr uint8_t kInner = FARROW3_ATTR_INNER;
 constexpr uint8_t kLast = FARROW3_ATTR_LAST;
+// The last point of a stroke that ends where it began.
+constexpr uint8_t kClosedLast = FARROW3_ATTR_LAST | FARROW3_ATTR_CLOSED;
 
 // A field of a packed record, copied: assertions bind references to their
 // arguments, which a packed field's address may not support.
