@@ -12,7 +12,8 @@ std::unique_ptr<TConverter> MakeConverter(FileType type) {
     case FileType::Vec: return std::make_unique<TVecCnv>();
     case FileType::Hpgl: return std::make_unique<THpglCnv>();
     case FileType::Bmp:
-    case FileType::Jpeg: return std::make_unique<TImgCnv>();
+    case FileType::Jpeg:
+    case FileType::Png: return std::make_unique<TImgCnv>();
     case FileType::Dxf: return std::make_unique<TDxfCnv>();
     case FileType::Other: return nullptr;
   }

@@ -93,12 +93,14 @@ enum {
 
 /* GetConvFileType results. */
 enum {
-  FARROW3_FILE_DXF = 0,  /* .dxf */
-  FARROW3_FILE_VEC = 1,  /* .vec: marker vector file */
-  FARROW3_FILE_HPGL = 2, /* .pgl .hgl .plt */
-  FARROW3_FILE_BMP = 3,  /* .bmp */
-  FARROW3_FILE_JPEG = 4, /* .jpg .jpeg .jpe .jfif */
-  FARROW3_FILE_OTHER = 5 /* anything else */
+  FARROW3_FILE_DXF = 0,   /* .dxf */
+  FARROW3_FILE_VEC = 1,   /* .vec: marker vector file */
+  FARROW3_FILE_HPGL = 2,  /* .pgl .hgl .plt */
+  FARROW3_FILE_BMP = 3,   /* .bmp */
+  FARROW3_FILE_JPEG = 4,  /* .jpg .jpeg .jpe .jfif */
+  FARROW3_FILE_OTHER = 5, /* anything else */
+  FARROW3_FILE_PNG = 6    /* .png: a picture like BMP and JPEG, in the same four image modes (an
+                             addition: callers that know only the types above see them unchanged) */
 };
 
 /* TMcParam.orderType */

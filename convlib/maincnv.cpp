@@ -87,7 +87,8 @@ bool TMainCnv::Joining() const {
 // by nearest neighbour.
 bool TMainCnv::OrderingRuns() const {
   const TConvOptions& options = Options();
-  const bool picture = conversion_.Type() == FileType::Bmp || conversion_.Type() == FileType::Jpeg;
+  const FileType type = conversion_.Type();
+  const bool picture = type == FileType::Bmp || type == FileType::Jpeg || type == FileType::Png;
   if (picture && options.order.type == OrderType::Nearest && options.imageMode != ImageMode::Outlines)
     return false;
   return options.order.requested || Joining();

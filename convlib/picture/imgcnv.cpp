@@ -10,6 +10,7 @@
 #include "convlib/picture/picture_grey.h"
 #include "convlib/picture/picture_marking.h"
 #include "convlib/picture/picture_stretch.h"
+#include "convlib/picture/png_picture.h"
 #include "convlib/picture/scan_lines.h"
 #include "convlib/strokes/conv_status.h"
 #include "convlib/strokes/conversion.h"
@@ -24,10 +25,17 @@ constexpr double kMillimetresPerInch = 25.4;
 constexpr int kDitherContentLevel = 252;
 constexpr int kDitheredThreshold = 128;
 
+TPictureLoad ReadPicture(FileType type, const std::filesystem::path& path, TPicture& picture) {
+  switch (type) {
+    case FileType::Bmp: return LoadBmpPicture(path, picture);
+    case FileType::Png: return ReadPngPicture(path, picture);
+    default: return ReadJpegPicture(path, picture);
+  }
+}
+
 TPicture LoadGreyPicture(const TConversion& driver) {
   TPicture picture;
-  const TPictureLoad load = driver.Type() == FileType::Bmp ? LoadBmpPicture(driver.SourcePath(), picture)
-                                                           : ReadJpegPicture(driver.SourcePath(), picture);
+  const TPictureLoad load = ReadPicture(driver.Type(), driver.SourcePath(), picture);
   if (load == TPictureLoad::TooLarge) RaiseStatus(FARROW3_STATUS_OUT_OF_RANGE);
   if (load != TPictureLoad::Ok) RaiseStatus(FARROW3_STATUS_UNREADABLE);
   ConvertToGrey(picture);

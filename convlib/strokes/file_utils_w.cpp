@@ -44,7 +44,7 @@ std::filesystem::path ResolvePath(std::string_view bytes) {
 }
 
 FileType FileTypeOf(std::string_view bytes) {
-  static const std::array<std::pair<std::string_view, FileType>, 10> kExtensions{{
+  static const std::array<std::pair<std::string_view, FileType>, 11> kExtensions{{
       {".DXF", FileType::Dxf},
       {".VEC", FileType::Vec},
       {".PGL", FileType::Hpgl},
@@ -55,6 +55,7 @@ FileType FileTypeOf(std::string_view bytes) {
       {".JPEG", FileType::Jpeg},
       {".JPE", FileType::Jpeg},
       {".JFIF", FileType::Jpeg},
+      {".PNG", FileType::Png},
   }};
   const std::string extension = platform::Extension(std::filesystem::path{std::string(bytes)});
   const auto found = std::find_if(kExtensions.begin(), kExtensions.end(), [&](const auto& entry) {

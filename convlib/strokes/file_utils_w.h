@@ -18,6 +18,7 @@ enum class FileType : int32_t {
   Bmp = FARROW3_FILE_BMP,
   Jpeg = FARROW3_FILE_JPEG,
   Other = FARROW3_FILE_OTHER,
+  Png = FARROW3_FILE_PNG,
 };
 
 // A fixed-size path field: its bytes up to the first NUL or the field's end.

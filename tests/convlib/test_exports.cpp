@@ -62,7 +62,7 @@ TEST_F(FileTypeTest, TheExtensionAloneDecides) {
                         Case{"p.HGL", FARROW3_FILE_HPGL}, Case{"p.plt", FARROW3_FILE_HPGL},
                         Case{"scan.bmp", FARROW3_FILE_BMP}, Case{"a.jpg", FARROW3_FILE_JPEG},
                         Case{"a.JPEG", FARROW3_FILE_JPEG}, Case{"a.jpe", FARROW3_FILE_JPEG},
-                        Case{"a.jfif", FARROW3_FILE_JPEG}, Case{"archive.dxf.gz", FARROW3_FILE_OTHER},
+                        Case{"a.jfif", FARROW3_FILE_JPEG}, Case{"logo.PNG", FARROW3_FILE_PNG}, Case{"archive.dxf.gz", FARROW3_FILE_OTHER},
                         Case{"README", FARROW3_FILE_OTHER}, Case{"/tmp/dir.dxf/README", FARROW3_FILE_OTHER},
                         Case{"drawing.", FARROW3_FILE_OTHER}, Case{"", FARROW3_FILE_OTHER},
                         Case{".dxf", FARROW3_FILE_DXF}, Case{"\x83\x8D\x83\x53.VEC", FARROW3_FILE_VEC}}) {
