@@ -27,7 +27,7 @@ TMcParam BuildParam(const ConvertOptions& options, const MarkerField& field, TMc
   param.offsetY = options.offsetY;
   param.rotation = options.rotation;
   param.originType = options.originType;
-  param.ratioType = options.ratioType;
+  param.ratioType = options.ratioType.value_or(FARROW3_RATIO_FREE);
   param.orderType = options.orderType;
   param.fontLocale = options.japaneseText ? 1 : 0;
   if (!options.layers.empty()) {

@@ -32,7 +32,8 @@ const char kConvertUsage[] =
     "  --rotation DEG            counter-clockwise, in degrees (hundredths kept)\n"
     "  --origin POINT            reference point: centre (default), min-min, max-min, min-max,\n"
     "                            max-max, own (the drawing's own origin)\n"
-    "  --ratio MODE              free (default: width and height), width, height, one (1:1)\n"
+    "  --ratio MODE              free (width and height), width, height, one (1:1); by default\n"
+    "                            free, and pictures keep their proportions as large as fits\n"
     "Strokes\n"
     "  --order ORDER             file (default), nearest, right-left, left-right, top-bottom,\n"
     "                            bottom-top\n"
@@ -162,7 +163,9 @@ const std::map<std::string, ValueHandler>& ValueOptions() {
        }},
       {"--ratio",
        [](const std::string& v, ConvertOptions& o) {
-         return Set(Named(v, {{"free", 0}, {"width", 1}, {"height", 2}, {"one", 3}}), o.ratioType);
+         const std::optional<int32_t> ratio = Named(v, {{"free", 0}, {"width", 1}, {"height", 2}, {"one", 3}});
+         if (ratio) o.ratioType = ratio;
+         return ratio.has_value();
        }},
       {"--order",
        [](const std::string& v, ConvertOptions& o) {

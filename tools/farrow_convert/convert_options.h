@@ -28,7 +28,9 @@ struct ConvertOptions {
   int32_t offsetX = 0, offsetY = 0;      // µm
   int32_t rotation = 0;                  // hundredths of a degree, counter-clockwise
   int32_t originType = 0;
-  int32_t ratioType = 0;
+  // Unset: width and height for drawings and plots; pictures keep their
+  // proportions, as large as fits the size.
+  std::optional<int32_t> ratioType;
   int32_t orderType = 0;
   std::optional<bool> join;  // unset: on with the nearest-neighbour order
   bool japaneseText = true;  // the double-byte rule of drawing text

@@ -69,8 +69,25 @@ bool Completed(int32_t status) {
 }
 
 const char* FileTypeName(int32_t type) {
-  static const char* const kNames[] = {"DXF", "marker vector file", "HPGL", "BMP", "JPEG", "not supported"};
-  return type >= 0 && type <= FARROW3_FILE_OTHER ? kNames[type] : "unknown";
+  static const char* const kNames[] = {"DXF", "marker vector file", "HPGL", "BMP", "JPEG", "not supported", "PNG"};
+  return type >= 0 && type <= FARROW3_FILE_PNG ? kNames[type] : "unknown";
+}
+
+bool IsPicture(int32_t type) {
+  return type == FARROW3_FILE_BMP || type == FARROW3_FILE_JPEG || type == FARROW3_FILE_PNG;
+}
+
+// What to change when a picture does not fit (status 7): at 1:1 its size
+// comes from its pixels and the resolution; otherwise from --size, which
+// the working picture at --pitch must not outgrow.
+std::string PictureFitHint(int32_t ratioType) {
+  const bool oneToOne = ratioType < FARROW3_RATIO_FREE || ratioType > FARROW3_RATIO_BY_HEIGHT;
+  if (oneToOne) {
+    return "at --ratio one the picture is as large as its pixels at --dpi: give a higher --dpi, or size it "
+           "with --ratio width or height";
+  }
+  return "the picture stretched to --size needs too many working pixels: keep its proportions (leave out "
+         "--ratio, or give width or height), a smaller --size or a larger --pitch";
 }
 
 class Stopwatch {
@@ -134,17 +151,31 @@ int Run(const ConvertOptions& options) {
   }
 
   TMcLayerTable layers;
-  const TMcParam param = farrow_convert::BuildParam(options, *field, layers);
-  fmt::print("input:   {} ({})\n", options.input.string(), FileTypeName(library.GetConvFileType(param.path)));
+  TMcParam param = farrow_convert::BuildParam(options, *field, layers);
+  const int32_t type = library.GetConvFileType(param.path);
+  // Without a ratio asked for, a picture keeps its proportions.
+  const bool fitPicture = IsPicture(type) && !options.ratioType;
+  if (fitPicture) param.ratioType = FARROW3_RATIO_BY_WIDTH;
+  fmt::print("input:   {} ({})\n", options.input.string(), FileTypeName(type));
   fmt::print("field:   {} um, {} counts, spot {} um{}\n", field->workSize, field->areaPixel, field->spotSize,
              field->model.empty() ? "" : " (model " + field->model + ")");
   fmt::print("library: {}\n", library.Source());
 
   TMcResult result{};
   const Stopwatch converting;
-  const int32_t status = library.MultiConvertExt(&param, &result, nullptr, nullptr);
+  int32_t status = library.MultiConvertExt(&param, &result, nullptr, nullptr);
+  // As wide as the size may be too tall, or too many working pixels for a
+  // tall picture: then as high.
+  const bool tooTall = Completed(status) && result.sizeY > param.sizeY;
+  if (fitPicture && (tooTall || status == FARROW3_STATUS_OUT_OF_RANGE)) {
+    param.ratioType = FARROW3_RATIO_BY_HEIGHT;
+    status = library.MultiConvertExt(&param, &result, nullptr, nullptr);
+  }
   const double convertMs = converting.Milliseconds();
   fmt::print("status:  {} ({})\n", status, StatusText(status));
+  if (status == FARROW3_STATUS_OUT_OF_RANGE && IsPicture(type)) {
+    fmt::print("hint:    {}\n", PictureFitHint(param.ratioType));
+  }
   if (result.unsupportedEntity[0] != '\0') {
     fmt::print("entity:  {} not converted\n",
                std::string(result.unsupportedEntity, sizeof result.unsupportedEntity).c_str());

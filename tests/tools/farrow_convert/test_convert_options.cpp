@@ -61,7 +61,7 @@ TEST(ConvertOptions, ValuesInUserUnitsBecomeLibraryUnits) {
   EXPECT_EQ(o.offsetY, 7000);
   EXPECT_EQ(o.rotation, -9013);  // hundredths, halves away from zero
   EXPECT_EQ(o.originType, 2);
-  EXPECT_EQ(o.ratioType, 2);
+  EXPECT_EQ(o.ratioType, std::optional<int32_t>(2));
   EXPECT_EQ(o.orderType, 1);
   EXPECT_TRUE(o.Joining());  // on with the nearest order
   EXPECT_EQ(o.pitch, 12);

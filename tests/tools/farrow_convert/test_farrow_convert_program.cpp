@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/convlib/bmp_writer.h"
 #include "tests/convlib/stroke_font_fixture.h"
 #include "tests/convlib/vec_fixture.h"
 #include "tests/platform/scratch_folder.h"
@@ -221,6 +222,53 @@ TEST_F(FarrowConvertTest, ADrawingIsFilledAndLetteredAsAsked) {
                          P(200, 1000, kFillFirst), P(200, 0, kFillLast), P(400, 0, kFillFirst),
                          P(400, 1000, kFillLast), P(600, 1000, kFillFirst), P(600, 0, kFillLast),
                          P(800, 0, kFillFirst), P(800, 1000, kFillLast)}));
+}
+
+// A wide scan with a thin dark line across most of it: 945 × 211 pixels,
+// the line 700 × 2 (or, turned, a tall one).
+std::string ThinLinePicture(bool tall) {
+  const int width = tall ? 211 : 945, height = tall ? 945 : 211;
+  farrow::testing::TestPicture picture = farrow::testing::Filled(width, height, farrow::testing::kWhite);
+  for (int along = 100; along < 800; ++along) {
+    for (int across = 100; across < 102; ++across) {
+      const int x = tall ? across : along, y = tall ? along : across;
+      picture.pixels[static_cast<std::size_t>(y) * width + x] = farrow::testing::kBlack;
+    }
+  }
+  return farrow::testing::BmpBytes(picture, farrow::testing::BmpFormat{});
+}
+
+// The field of the bundled model: 110 mm in 55,000 counts.
+constexpr char kModelField[] = "--work-size 110000 --area-pixel 55000 --spot-size 180 ";
+
+TEST_F(FarrowConvertTest, APictureKeepsItsProportionsAsLargeAsFitsTheSize) {
+  WriteFileBytes(Path("wide.bmp"), ThinLinePicture(false));
+  WriteFileBytes(Path("tall.bmp"), ThinLinePicture(true));
+  // Stretched to 90 × 90 mm the line's two pixel rows would need more
+  // working pixels than allowed; by default the picture keeps its shape.
+  // The two pixels across the line come out a fraction of a millimetre thick.
+  ProgramRun run = Convert(std::string(kModelField) + Quoted("wide.bmp"));
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_THAT(run.output, HasSubstr("status:  0 (converted)"));
+  EXPECT_THAT(run.output, HasSubstr("strokes, 90000 x 200 um"));
+  run = Convert(std::string(kModelField) + Quoted("tall.bmp"));
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_THAT(run.output, HasSubstr("strokes, 257 x 90000 um"));
+}
+
+TEST_F(FarrowConvertTest, APictureThatDoesNotFitSaysWhichOptionToChange) {
+  WriteFileBytes(Path("wide.bmp"), ThinLinePicture(false));
+  ProgramRun run = Convert(std::string(kModelField) + "--ratio free " + Quoted("wide.bmp"));
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_THAT(run.output, HasSubstr("status:  7"));
+  EXPECT_THAT(run.output, HasSubstr("hint:    the picture stretched to --size needs too many working pixels"));
+  // 700 pixels at 96 dpi are 185 mm: beyond the counts of a 110 mm field.
+  run = Convert(std::string(kModelField) + "--ratio one " + Quoted("wide.bmp"));
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_THAT(run.output, HasSubstr("hint:    at --ratio one the picture is as large as its pixels at --dpi"));
+  run = Convert(std::string(kModelField) + "--ratio one --dpi 600 " + Quoted("wide.bmp"));
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_FALSE(std::filesystem::exists(Path("missing.VEC")));
 }
 
 TEST_F(FarrowConvertTest, HelpListsTheOptions) {
