@@ -15,8 +15,11 @@ constexpr int32_t kBackward = 2;  // generation flags (71)
 constexpr int32_t kUpsideDown = 4;
 
 // Characters a line takes before it wraps: 0 for none (the text is not
-// drawn); a width beyond the text's length wraps nothing.
+// drawn); a width beyond the text's length wraps nothing, and so does none
+// at all (no group 41, or 0), as writers leave it out for text that only
+// breaks where it says so.
 std::size_t CharactersPerLine(double referenceWidth, double cellWidth, std::size_t textLength) {
+  if (referenceWidth == 0) return textLength + 1;
   const double characters = std::trunc(referenceWidth / cellWidth);
   if (!(characters >= 1)) return 0;
   return characters > static_cast<double>(textLength) ? textLength + 1 : static_cast<std::size_t>(characters);

@@ -297,9 +297,15 @@ TEST_F(DxfTextTest, TheChineseRuleLooksUpGb2312Codes) {
   ASSERT_EQ(ConvertWithFonts(control, {font}, false), FARROW3_STATUS_DXF_CHARACTER_MISSING);
 }
 
-TEST_F(DxfTextTest, AnMTextWithoutReferenceWidthIsNotDrawn) {
-  ASSERT_EQ(ConvertWithFont(Line(0, 0, 10, 0) + MText("AB", 0, 0, {{41, "0"}})), FARROW3_STATUS_OK);
-  EXPECT_EQ(Output(), (Points{P(0, 0, kFirst), P(1000, 0, kLast)}));
+TEST_F(DxfTextTest, AnMTextWithoutReferenceWidthBreaksOnlyWhereItSays) {
+  const Points twoLines = Joined({RisingAt(0, 10), FallingAt(10, 10), RisingAt(0, 0)});
+  const std::string zeroWidth = MText("AB\\PA", 0, 20, {{41, "0"}});
+  const std::string noWidth = Groups({{0, "MTEXT"}, {8, "0"}, {10, "0"}, {20, "20"}, {30, "0"}, {40, "10"},
+                                      {11, "1"}, {21, "0"}, {1, "AB\\PA"}});
+  for (const std::string& text : {zeroWidth, noWidth}) {
+    ASSERT_EQ(ConvertWithFont(text), FARROW3_STATUS_OK);
+    EXPECT_EQ(Output(), twoLines);
+  }
 }
 
 TEST_F(DxfTextTest, MTextFormattingCodesAreRemoved) {
