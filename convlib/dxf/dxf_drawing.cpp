@@ -71,6 +71,7 @@ void TDxfDrawing::DrawEntity(const TEntitySlots& slots, std::size_t index, int p
   context.slots = &slots;
   if (pass == 0) {
     entity->Draw(scratch.drawn, context);
+    WidenByArea(*entity, context);
   } else {
     TOutputScale scale;
     if (!OutputScale(scale)) return;
@@ -95,6 +96,18 @@ void TDxfDrawing::DrawEntity(const TEntitySlots& slots, std::size_t index, int p
     if (IsCurve(entity->Kind())) return;  // drawn in pass 2
   }
   for (const TVect& point : points->Points()) output_.Add(point);
+}
+
+void TDxfDrawing::WidenByArea(const TEntity& entity, const TDrawContext& context) {
+  const TDxfExtents bounds = entity.AreaBounds(context);
+  if (!bounds.hasPoints) return;
+  TVectMg corners;
+  for (const TDxfPoint corner : {TDxfPoint{bounds.minX, bounds.minY}, TDxfPoint{bounds.maxX, bounds.minY},
+                                 TDxfPoint{bounds.maxX, bounds.maxY}, TDxfPoint{bounds.minX, bounds.maxY}}) {
+    corners.Add(corner.x, corner.y, FARROW3_ATTR_INNER);
+  }
+  if (!stack_.empty()) Transform(corners);
+  for (const TVect& point : corners.Points()) extents_.Widen(point);
 }
 
 // The output scale of the extents measured so far, the way the driver

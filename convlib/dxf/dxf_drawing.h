@@ -74,6 +74,9 @@ class TDxfDrawing : public TBlockReferences {
   void DrawEntity(const TEntitySlots& slots, std::size_t index, int pass);
   bool OutputScale(TOutputScale& scale);
   void Transform(TVectMg& points) const;
+  // The corners of an area's bounds, placed by the references around it,
+  // widen the extents.
+  void WidenByArea(const TEntity& entity, const TDrawContext& context);
   TScratch& ScratchOfLevel(std::size_t level);
   TInertBlock InertKey(std::size_t block, std::string_view layer) const;
   bool DrawCopy(const TBlock& block, const TInertBlock& key);

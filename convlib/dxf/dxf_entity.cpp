@@ -1,5 +1,7 @@
 #include "convlib/dxf/dxf_entity.h"
 
+#include "convlib/dxf/dxf_extents.h"
+
 namespace farrow {
 
 void TEntity::TakeGroup(const TDxfGroup& group) {
@@ -29,5 +31,7 @@ bool ReadPointGroup(const TDxfGroup& group, int32_t base, TDxfPoint& point) {
 void CheckNumber(const TDxfGroup& group) { static_cast<void>(DxfNumber(group.value)); }
 
 void CheckInteger(const TDxfGroup& group) { static_cast<void>(DxfInteger(group.value)); }
+
+TDxfExtents TEntity::AreaBounds(const TDrawContext& /*context*/) const { return {}; }
 
 }  // namespace farrow

@@ -34,6 +34,8 @@ enum class TEntityKind : uint8_t {
   XLine,
 };
 
+struct TDxfExtents;
+
 struct TDxfPoint {
   double x = 0;
   double y = 0;
@@ -79,6 +81,9 @@ class TEntity {
                           TOutputScale /*scale*/) const {}
   // Fill lines of areas.
   virtual void Fill(TVectMg& /*points*/, const TDrawContext& /*context*/, TOutputScale /*scale*/) const {}
+  // The bounds of an area that is filled later but has no outline drawn in
+  // the first pass: they count for the drawing's extents all the same.
+  virtual TDxfExtents AreaBounds(const TDrawContext& context) const;
 
   // One group of the entity: the shared groups (linetype, layer, linetype
   // scale, visibility, colour) here, all others to the kind.

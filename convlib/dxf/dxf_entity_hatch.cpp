@@ -65,6 +65,12 @@ void TEntityHatch::StartPath(const TDxfGroup& group) {
   current_->ReadGroup(group);
 }
 
+TDxfExtents TEntityHatch::AreaBounds(const TDrawContext& context) const {
+  TDxfExtents bounds;
+  for (const auto& path : paths_) bounds.Widen(path->Outline(TScanAxis{}, *context.budget).bounds);
+  return bounds;
+}
+
 void TEntityHatch::Fill(TVectMg& points, const TDrawContext& context, TOutputScale scale) const {
   const double pitch = DrawingPitch(context.fill, scale);
   if (pitch == 0 || paths_.empty()) return;

@@ -2,7 +2,7 @@
 // HATCH: an area given by boundary paths, filled with lines at the caller's
 // pitch and direction. Its pattern (name, angle, scale, lines, dashes), the
 // solid-fill flag and the seed points are read but not used, and the
-// boundary itself is not drawn.
+// boundary itself is not drawn, though it counts for the drawing's extents.
 #include <memory>
 #include <vector>
 
@@ -14,6 +14,8 @@ class TEntityHatch : public TEntity {
  public:
   TEntityHatch() : TEntity(TEntityKind::Hatch, "HATCH") {}
   void Fill(TVectMg& points, const TDrawContext& context, TOutputScale scale) const override;
+  // Every boundary path's bounds.
+  TDxfExtents AreaBounds(const TDrawContext& context) const override;
 
  protected:
   void ReadGroup(const TDxfGroup& group) override;

@@ -17,8 +17,7 @@ using Points = std::vector<TMcVect>;
 // Counts of a positive drawing coordinate: the output rounds away from zero.
 int16_t Counts(double millimetres) { return static_cast<int16_t>(std::ceil(millimetres * 100)); }
 
-// A line the extents are measured on (a HATCH alone has none: its boundary
-// is not drawn), drawn before the fills.
+// A line drawn before the fills, which the output begins with.
 const std::string kFrame = Line(0, 0, 10, 10);
 const Points kFramePoints{P(0, 0, kFirst), P(1000, 1000, kLast)};
 
@@ -51,6 +50,19 @@ TEST_F(DxfFillTest, ASquareIsFilledFromTheTopDownInAlternatingDirections) {
                                 {0, 300, 1000, 300},
                                 {1000, 200, 0, 200},
                                 {0, 100, 1000, 100}}));
+}
+
+TEST_F(DxfFillTest, AHatchAloneIsFilledWithinItsOwnBounds) {
+  // Its boundary is not drawn, but it places the drawing all the same: the
+  // same lines as beside a frame of the same size.
+  ASSERT_EQ(ConvertFilled(Hatch({Square(0, 0, 10)}), 2500), FARROW3_STATUS_OK);
+  EXPECT_EQ(Output(), FillLines({{0, 750, 1000, 750}, {1000, 500, 0, 500}, {0, 250, 1000, 250}}));
+  // A boundary beyond the other lines widens the drawing: fills and lines
+  // keep their places at 1:1.
+  ASSERT_EQ(ConvertFilled(Line(0, 0, 1, 1) + Hatch({Square(0, 0, 10)}), 5000), FARROW3_STATUS_OK);
+  Points expected{P(0, 0, kFirst), P(100, 100, kLast)};
+  for (const TMcVect& p : FillLines({{0, 500, 1000, 500}})) expected.push_back(p);
+  EXPECT_EQ(Output(), expected);
 }
 
 TEST_F(DxfFillTest, VerticalLinesRunFromTheLeftFirstDownwards) {

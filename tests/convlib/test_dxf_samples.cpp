@@ -94,10 +94,6 @@ const std::set<std::string> kNothingToDraw = {
     "empty.dxf",          "Minimal_DXF_AC1009.dxf", "Minimal_DXF_AC1021.dxf",     "points.dxf",
     "threeDFaces.dxf",    "dimension-vertical.dxf", "acad_table_simple.dxf",      "acad_table_with_blk_ref.dxf",
     "circle_radius_le_0.dxf"};
-// Drawings of fills alone: the extents that place fills are measured on
-// the lines and curves, so these come to nothing yet.
-const std::set<std::string> kFillsAlone = {"testHatch.dxf", "clockwise_arcs_hatch.dxf"};
-
 TEST_F(DxfSamplesTest, EveryReadableDrawingIsDrawnInWellFormedStrokes) {
   if (!std::filesystem::exists("/usr/bin/python3")) GTEST_SKIP() << "no /usr/bin/python3";
   // Text is drawn (characters other than the font's are missing, 39) and
@@ -121,7 +117,7 @@ TEST_F(DxfSamplesTest, EveryReadableDrawingIsDrawnInWellFormedStrokes) {
     const std::string name = drawings_[i].filename().string();
     if (kNothingToDraw.contains(name)) {
       EXPECT_EQ(status, FARROW3_STATUS_NOTHING);
-    } else if (readable[i] && !kFillsAlone.contains(name)) {
+    } else if (readable[i]) {
       EXPECT_TRUE(drawn.contains(status)) << status;
     }
     if (drawn.contains(status)) {
