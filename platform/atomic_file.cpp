@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 
 namespace platform {
 namespace {
@@ -29,10 +30,42 @@ class FileDescriptor {
   int fd_;
 };
 
-bool IsWriteProtected(const std::filesystem::path& target) {
+constexpr const char* kDefaultTemporarySuffix = ".part";
+// As many links as the system follows in one path.
+constexpr int kMaxLinks = 40;
+
+// The file a save replaces: the target, or the end of its chain of links.
+struct SaveTarget {
+  std::filesystem::path path;
+  bool exists = false;
   struct stat st {};
-  if (::stat(target.c_str(), &st) != 0) return false;
-  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+};
+
+std::optional<SaveTarget> ResolveTarget(const std::filesystem::path& target) {
+  SaveTarget resolved{target};
+  for (int links = 0; links <= kMaxLinks; ++links) {
+    if (::lstat(resolved.path.c_str(), &resolved.st) != 0) return resolved;  // nothing there yet
+    if (!S_ISLNK(resolved.st.st_mode)) {
+      resolved.exists = true;
+      return resolved;
+    }
+    std::error_code ec;
+    const std::filesystem::path next = std::filesystem::read_symlink(resolved.path, ec);
+    if (ec) return std::nullopt;
+    resolved.path = next.is_absolute() ? next : resolved.path.parent_path() / next;
+  }
+  return std::nullopt;  // a loop of links
+}
+
+bool IsWriteProtected(const struct stat& st) { return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0; }
+
+// The replaced file's permission bits and, where allowed, owner.
+void KeepModeAndOwner(int fd, const SaveTarget& target) {
+  if (!target.exists) return;
+  if (::fchown(fd, target.st.st_uid, target.st.st_gid) != 0) {
+    // Only a privileged process may give a file away; others keep their own.
+  }
+  ::fchmod(fd, target.st.st_mode & 07777);
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -47,45 +80,45 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-// Opens the temporary file; with a fixed suffix an existing leftover of an
-// earlier failed save is replaced, otherwise a unique name is made.
+// Opens the temporary file beside the target; a leftover of an earlier
+// failed save is replaced, and a link planted in its place is not followed.
 int OpenTemporary(const std::filesystem::path& target, const std::string& tempSuffix, std::string& tempName) {
-  if (!tempSuffix.empty()) {
-    tempName = target.string() + tempSuffix;
-    return ::open(tempName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  }
-  tempName = target.string() + ".XXXXXX";
-  const int fd = ::mkostemp(tempName.data(), O_CLOEXEC);
+  tempName = target.string() + (tempSuffix.empty() ? kDefaultTemporarySuffix : tempSuffix);
+  const int fd = ::open(tempName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
   if (fd >= 0) ::fchmod(fd, 0644);
   return fd;
 }
 
-void SyncFolder(const std::filesystem::path& target) {
+bool SyncFolder(const std::filesystem::path& target) {
   std::filesystem::path folder = target.parent_path();
   if (folder.empty()) folder = ".";
   FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir.get() >= 0) ::fsync(dir.get());
+  return dir.get() >= 0 && ::fsync(dir.get()) == 0;
 }
 
 }  // namespace
 
 WriteFileResult WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
                                     const std::string& tempSuffix) {
-  if (IsWriteProtected(target)) return WriteFileResult::ReadOnlyTarget;
+  const std::optional<SaveTarget> resolved = ResolveTarget(target);
+  if (!resolved) return WriteFileResult::CannotReplace;
+  if (resolved->exists && !S_ISREG(resolved->st.st_mode)) return WriteFileResult::NotAFile;
+  if (resolved->exists && IsWriteProtected(resolved->st)) return WriteFileResult::ReadOnlyTarget;
+  const std::filesystem::path& file = resolved->path;
   std::string tempName;
-  FileDescriptor fd(OpenTemporary(target, tempSuffix, tempName));
+  FileDescriptor fd(OpenTemporary(file, tempSuffix, tempName));
   if (fd.get() < 0) return WriteFileResult::CannotCreate;
+  KeepModeAndOwner(fd.get(), *resolved);
   const bool written = WriteAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
   if (!fd.Close() || !written) {
     ::unlink(tempName.c_str());
     return WriteFileResult::CannotCreate;
   }
-  if (::rename(tempName.c_str(), target.c_str()) != 0) {
+  if (::rename(tempName.c_str(), file.c_str()) != 0) {
     ::unlink(tempName.c_str());
     return WriteFileResult::CannotReplace;
   }
-  SyncFolder(target);
-  return WriteFileResult::Ok;
+  return SyncFolder(file) ? WriteFileResult::Ok : WriteFileResult::NotFlushed;
 }
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes) {

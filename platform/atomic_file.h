@@ -12,14 +12,23 @@ enum class WriteFileResult {
   ReadOnlyTarget,  // the target exists and carries no write permission at all
   CannotCreate,    // the temporary file could not be created or written
   CannotReplace,   // the rename over the target failed
+  NotAFile,        // the target exists and is no regular file (a folder, device, pipe, ...)
+  NotFlushed,      // the file was replaced, but its folder could not be flushed to disk
 };
 
-// Writes `bytes` to a temporary file beside `target` (target name + `tempSuffix`
-// when one is given, else a unique name), flushes it to disk and renames it over
-// the target in one step, so a crash at any moment leaves either the old or the
-// new file. A target without any write permission bit is refused, the way a
-// read-only file attribute refuses a save, even for a privileged user. The
-// temporary file is removed on every failure.
+// Writes `bytes` to a temporary file beside the file the save replaces
+// (its name + `tempSuffix`, ".part" unless another suffix is given: one
+// name per target, so killed saves leave no pile of leftovers), flushes it
+// to disk and renames it over that file in one step, so a crash at any
+// moment leaves either the old or the new file.
+//
+// The file replaced is `target`, or the file a symbolic link there names
+// (the link stays a link). Anything else that is not a regular file is
+// refused and left alone. The new file keeps the replaced one's permission
+// bits and, where the process may set it, its owner. A target without any
+// write permission bit is refused, the way a read-only file attribute
+// refuses a save, even for a privileged user. The temporary file is removed
+// on every failure before the rename.
 WriteFileResult WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
                                     const std::string& tempSuffix = {});
 

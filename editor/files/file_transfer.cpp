@@ -19,7 +19,9 @@ FileResult WriteThroughTemporary(const std::filesystem::path& path, std::string_
     case platform::WriteFileResult::Ok: return FileResult::Done;
     case platform::WriteFileResult::CannotCreate: return FileResult::Damaged;
     case platform::WriteFileResult::ReadOnlyTarget:
-    case platform::WriteFileResult::CannotReplace: break;
+    case platform::WriteFileResult::CannotReplace:
+    case platform::WriteFileResult::NotAFile:
+    case platform::WriteFileResult::NotFlushed: break;
   }
   return FileResult::CannotReplace;
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "tests/platform/scratch_folder.h"
@@ -45,10 +47,76 @@ TEST(WriteFileAtomically, RefusesAWriteProtectedTargetAndKeepsIt) {
 TEST(WriteFileAtomically, ReportsAFolderThatCannotHoldTheFile) {
   testing::ScratchFolder folder;
   EXPECT_EQ(WriteFileAtomically(folder.path() / "missing" / "x.ini", "data"), WriteFileResult::CannotCreate);
-  // A folder in the target's place cannot be replaced by a file.
-  std::filesystem::create_directory(folder.path() / "dir");
-  EXPECT_EQ(WriteFileAtomically(folder.path() / "dir", "data"), WriteFileResult::CannotReplace);
+}
+
+TEST(WriteFileAtomically, WhatIsNoRegularFileIsRefusedAndLeftAsItIs) {
+  testing::ScratchFolder folder;
+  const auto dir = folder.path() / "dir";
+  const auto pipe = folder.path() / "pipe";
+  const auto device = folder.path() / "device";  // a link to a character device
+  std::filesystem::create_directory(dir);
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/null", device);
+  for (const auto& target : {dir, pipe, device}) {
+    SCOPED_TRACE(target.filename().string());
+    EXPECT_EQ(WriteFileAtomically(target, "data"), WriteFileResult::NotAFile);
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(dir));
+  EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+  EXPECT_TRUE(std::filesystem::is_symlink(device));
+  EXPECT_EQ(FileCount(folder.path()), 3u);
+}
+
+TEST(WriteFileAtomically, ALinkStaysALinkAndItsFileIsWritten) {
+  testing::ScratchFolder folder;
+  std::filesystem::create_directory(folder.path() / "real");
+  const auto file = folder.path() / "real" / "logo.VEC";
+  const auto link = folder.path() / "logo.VEC";
+  std::ofstream(file) << "old";
+  std::filesystem::create_symlink("real/logo.VEC", link);
+  ASSERT_EQ(WriteFileAtomically(link, "new"), WriteFileResult::Ok);
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(testing::ReadFileBytes(file), "new");
+  EXPECT_EQ(FileCount(folder.path() / "real"), 1u);
+  // A link to nothing yet: the file it names is made.
+  std::filesystem::create_symlink("real/later.VEC", folder.path() / "later.VEC");
+  ASSERT_EQ(WriteFileAtomically(folder.path() / "later.VEC", "made"), WriteFileResult::Ok);
+  EXPECT_EQ(testing::ReadFileBytes(folder.path() / "real" / "later.VEC"), "made");
+  // A loop of links is refused.
+  std::filesystem::create_symlink("b", folder.path() / "a");
+  std::filesystem::create_symlink("a", folder.path() / "b");
+  EXPECT_EQ(WriteFileAtomically(folder.path() / "a", "x"), WriteFileResult::CannotReplace);
+}
+
+TEST(WriteFileAtomically, TheReplacedFileKeepsItsPermissions) {
+  testing::ScratchFolder folder;
+  const auto target = folder.path() / "secret.ini";
+  std::ofstream(target) << "old";
+  std::filesystem::permissions(target, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  ASSERT_EQ(WriteFileAtomically(target, "new"), WriteFileResult::Ok);
+  EXPECT_EQ(std::filesystem::status(target).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  // A new file is readable by all, as before.
+  ASSERT_EQ(WriteFileAtomically(folder.path() / "new.ini", "x"), WriteFileResult::Ok);
+  EXPECT_EQ(std::filesystem::status(folder.path() / "new.ini").permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                std::filesystem::perms::group_read | std::filesystem::perms::others_read);
+}
+
+TEST(WriteFileAtomically, KilledSavesLeaveOneTemporaryNameNotAPile) {
+  testing::ScratchFolder folder;
+  const auto target = folder.path() / "out.VEC";
+  // What a save killed after creating its temporary file leaves behind.
+  std::ofstream(folder.path() / "out.VEC.part") << "half";
+  ASSERT_EQ(WriteFileAtomically(target, "whole"), WriteFileResult::Ok);
+  EXPECT_EQ(testing::ReadFileBytes(target), "whole");
   EXPECT_EQ(FileCount(folder.path()), 1u);
+  // A link planted at the temporary name is not followed.
+  std::ofstream(folder.path() / "victim") << "keep";
+  std::filesystem::create_symlink("victim", folder.path() / "out.VEC.part");
+  EXPECT_EQ(WriteFileAtomically(target, "again"), WriteFileResult::CannotCreate);
+  EXPECT_EQ(testing::ReadFileBytes(folder.path() / "victim"), "keep");
 }
 
 TEST(ReadWholeFile, RefusesMissingFoldersAndOversizedFiles) {
