@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 #include "platform/atomic_file.h"
@@ -21,6 +23,24 @@
 #include "tools/farrow_convert/vec_output.h"
 
 namespace {
+
+// A message to the user. A stream that cannot be written (a full disk, a
+// closed pipe) loses the message, never the run.
+template <typename... Args>
+void Say(std::FILE* stream, fmt::format_string<Args...> format, Args&&... args) {
+  try {
+    fmt::print(stream, format, std::forward<Args>(args)...);
+  } catch (const std::system_error&) {
+  }
+}
+
+// Whether writing `output` would replace `input`: the same name, or another
+// name (a link, a second spelling) of the same file.
+bool SameFile(const std::filesystem::path& output, const std::filesystem::path& input) {
+  if (output == input) return true;
+  std::error_code ec;
+  return std::filesystem::equivalent(output, input, ec) && !ec;
+}
 
 using farrow_convert::ConvertOptions;
 using farrow_convert::MarkerField;
@@ -109,7 +129,7 @@ std::optional<MarkerField> ResolveField(const ConvertOptions& options, int& exit
   const farrow_convert::MarkerFieldLookup lookup =
       farrow_convert::ReadMarkerField(platform::ProcessEnvironment(), options.model);
   if (!lookup.field) {
-    fmt::print(stderr, "farrow-convert: {}\n", lookup.error);
+    Say(stderr, "farrow-convert: {}\n", lookup.error);
     exitCode = lookup.unknownModel ? kExitUsage : kExitFailed;
     return std::nullopt;
   }
@@ -127,14 +147,14 @@ std::filesystem::path OutputPath(const ConvertOptions& options) {
 
 bool Write(const std::filesystem::path& path, const std::string& bytes) {
   if (platform::WriteFileAtomically(path, bytes) == platform::WriteFileResult::Ok) return true;
-  fmt::print(stderr, "farrow-convert: cannot write {}\n", path.string());
+  Say(stderr, "farrow-convert: cannot write {}\n", path.string());
   return false;
 }
 
 int Run(const ConvertOptions& options) {
   const std::filesystem::path output = OutputPath(options);
-  if (output == options.input) {
-    fmt::print(stderr, "farrow-convert: the output would replace the input; give --output\n");
+  if (SameFile(output, options.input)) {
+    Say(stderr, "farrow-convert: the output would replace the input; give --output\n");
     return kExitUsage;
   }
   int exitCode = kExitFailed;
@@ -145,7 +165,7 @@ int Run(const ConvertOptions& options) {
   const farrow_convert::FarrowLibrary library = farrow_convert::FarrowLibrary::Load();
   const double loadMs = loading.Milliseconds();
   if (!library.Loaded()) {
-    fmt::print(stderr, "farrow-convert: cannot load {}: {}\n", farrow_convert::kFarrowLibraryName,
+    Say(stderr, "farrow-convert: cannot load {}: {}\n", farrow_convert::kFarrowLibraryName,
                library.Error());
     return kExitFailed;
   }
@@ -156,10 +176,10 @@ int Run(const ConvertOptions& options) {
   // Without a ratio asked for, a picture keeps its proportions.
   const bool fitPicture = IsPicture(type) && !options.ratioType;
   if (fitPicture) param.ratioType = FARROW3_RATIO_BY_WIDTH;
-  fmt::print("input:   {} ({})\n", options.input.string(), FileTypeName(type));
-  fmt::print("field:   {} um, {} counts, spot {} um{}\n", field->workSize, field->areaPixel, field->spotSize,
+  Say(stdout, "input:   {} ({})\n", options.input.string(), FileTypeName(type));
+  Say(stdout, "field:   {} um, {} counts, spot {} um{}\n", field->workSize, field->areaPixel, field->spotSize,
              field->model.empty() ? "" : " (model " + field->model + ")");
-  fmt::print("library: {}\n", library.Source());
+  Say(stdout, "library: {}\n", library.Source());
 
   TMcResult result{};
   const Stopwatch converting;
@@ -172,35 +192,35 @@ int Run(const ConvertOptions& options) {
     status = library.MultiConvertExt(&param, &result, nullptr, nullptr);
   }
   const double convertMs = converting.Milliseconds();
-  fmt::print("status:  {} ({})\n", status, StatusText(status));
+  Say(stdout, "status:  {} ({})\n", status, StatusText(status));
   if (status == FARROW3_STATUS_OUT_OF_RANGE && IsPicture(type)) {
-    fmt::print("hint:    {}\n", PictureFitHint(param.ratioType));
+    Say(stdout, "hint:    {}\n", PictureFitHint(param.ratioType));
   }
   if (result.unsupportedEntity[0] != '\0') {
-    fmt::print("entity:  {} not converted\n",
+    Say(stdout, "entity:  {} not converted\n",
                std::string(result.unsupportedEntity, sizeof result.unsupportedEntity).c_str());
   }
   const std::size_t count =
       Completed(status) && result.points != nullptr ? static_cast<std::size_t>(result.count) : 0;
   if (count == 0) {
-    fmt::print("time:    load {:.2f} ms, convert {:.2f} ms\n", loadMs, convertMs);
+    Say(stdout, "time:    load {:.2f} ms, convert {:.2f} ms\n", loadMs, convertMs);
     return kExitFailed;
   }
   const int32_t width = result.sizeX, height = result.sizeY;
-  fmt::print("points:  {} in {} strokes, {} x {} um\n", count,
+  Say(stdout, "points:  {} in {} strokes, {} x {} um\n", count,
              farrow_convert::StrokeCount(result.points, count), width, height);
 
   const Stopwatch writing;
   if (!Write(output, farrow_convert::EncodeVecFile(options.comment, result.points, count)))
     return kExitFailed;
-  fmt::print("output:  {}\n", output.string());
+  Say(stdout, "output:  {}\n", output.string());
   if (!options.svg.empty()) {
     const std::string svg =
         farrow_convert::EncodeSvg(result.points, count, field->workSize, field->areaPixel, field->spotSize);
     if (!Write(options.svg, svg)) return kExitFailed;
-    fmt::print("svg:     {}\n", options.svg.string());
+    Say(stdout, "svg:     {}\n", options.svg.string());
   }
-  fmt::print("time:    load {:.2f} ms, convert {:.2f} ms, write {:.2f} ms\n", loadMs, convertMs,
+  Say(stdout, "time:    load {:.2f} ms, convert {:.2f} ms, write {:.2f} ms\n", loadMs, convertMs,
              writing.Milliseconds());
   return kExitConverted;
 }
@@ -211,11 +231,11 @@ int main(int argc, char** argv) {
   const farrow_convert::ParsedOptions parsed =
       farrow_convert::ParseConvertOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (parsed.options.help) {
-    fmt::print("{}", farrow_convert::kConvertUsage);
+    Say(stdout, "{}", farrow_convert::kConvertUsage);
     return kExitConverted;
   }
   if (!parsed.error.empty()) {
-    fmt::print(stderr, "farrow-convert: {}\n(farrow-convert --help lists the options)\n", parsed.error);
+    Say(stderr, "farrow-convert: {}\n(farrow-convert --help lists the options)\n", parsed.error);
     return kExitUsage;
   }
   return Run(parsed.options);

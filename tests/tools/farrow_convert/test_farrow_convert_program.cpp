@@ -161,6 +161,27 @@ TEST_F(FarrowConvertTest, AFailedConversionWritesNothing) {
   EXPECT_THAT(run.output, HasSubstr("status:  1 (source file not found)"));
 }
 
+TEST_F(FarrowConvertTest, TheInputIsNeverItsOwnOutputUnderAnotherName) {
+  std::filesystem::create_hard_link(Path("plot.plt"), Path("same.plt"));
+  std::filesystem::create_directory(Path("sub"));
+  for (const std::string& output : {Quoted("same.plt"), "'" + (Path("sub") / ".." / "plot.plt").string() + "' "}) {
+    SCOPED_TRACE(output);
+    const ProgramRun run = Convert(std::string(kOneToOne) + "-o " + output + Quoted("plot.plt"));
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_THAT(run.output, HasSubstr("the output would replace the input"));
+    EXPECT_EQ(ReadFileBytes(Path("plot.plt")), kPlot);
+  }
+}
+
+TEST_F(FarrowConvertTest, MessagesThatCannotBeWrittenAreLostNotFatal) {
+  // "; exit $?" keeps the helper's own "2>&1" away from the program.
+  ProgramRun run = Convert("--bogus 2>/dev/full; exit $?");
+  EXPECT_EQ(run.exitCode, 2);
+  run = Convert(std::string(kOneToOne) + Quoted("plot.plt") + ">/dev/full 2>/dev/full; exit $?");
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(ReadFileBytes(Path("plot.VEC")).size(), 64u + 5 * 5);
+}
+
 TEST_F(FarrowConvertTest, AWarningStillWritesTheResult) {
   // 60 mm from the centre lies outside the 100 mm field.
   WriteFileBytes(Path("wide.plt"), "PU0,0;PD2400,0;PU;");
