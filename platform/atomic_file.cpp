@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <optional>
 
 namespace platform {
@@ -122,23 +121,28 @@ WriteFileResult WriteFileAtomically(const std::filesystem::path& target, std::st
 }
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
+  // Opened without waiting (a pipe would block until a writer comes), then
+  // taken only if it is a regular file of at most maxBytes.
+  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (fd.get() < 0) return std::nullopt;
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) return std::nullopt;
   std::string bytes;
-  // The size is only a hint: the loop below still stops at the limit should
-  // the file grow while it is read.
-  const std::uintmax_t expected = std::filesystem::file_size(path, ec);
-  if (!ec && expected <= maxBytes) bytes.reserve(static_cast<std::size_t>(expected));
+  bytes.reserve(static_cast<std::size_t>(st.st_size));
+  // The size is only a hint: the loop still stops at the limit should the
+  // file grow while it is read.
   char buffer[65536];
-  while (in) {
-    in.read(buffer, sizeof buffer);
-    const auto got = static_cast<std::size_t>(in.gcount());
-    if (bytes.size() + got > maxBytes) return std::nullopt;
-    bytes.append(buffer, got);
+  for (;;) {
+    const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return std::nullopt;
+    }
+    if (got == 0) break;
+    if (bytes.size() + static_cast<std::size_t>(got) > maxBytes) return std::nullopt;
+    bytes.append(buffer, static_cast<std::size_t>(got));
   }
-  if (in.bad()) return std::nullopt;
   return bytes;
 }
 

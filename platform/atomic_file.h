@@ -32,8 +32,11 @@ enum class WriteFileResult {
 WriteFileResult WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
                                     const std::string& tempSuffix = {});
 
-// Reads a whole file, refusing files larger than `maxBytes` (hostile inputs must
-// not make us allocate without bound). Missing or unreadable files give nullopt.
+// Reads a whole regular file, refusing files larger than `maxBytes` (hostile
+// inputs must not make us allocate without bound). Missing or unreadable
+// files give nullopt, and so, at once, does anything that is no regular file:
+// a folder, a device (/dev/zero would never end), a pipe (it would wait for
+// a writer).
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes);
 
 }  // namespace platform

@@ -129,5 +129,18 @@ TEST(ReadWholeFile, RefusesMissingFoldersAndOversizedFiles) {
   EXPECT_EQ(ReadWholeFile(folder.path() / "none", 100), std::nullopt);
 }
 
+TEST(ReadWholeFile, WhatIsNoRegularFileGivesNothingAtOnce) {
+  testing::ScratchFolder folder;
+  const auto pipe = folder.path() / "pipe.LOGO";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  // Without a writer, a blocking open of the pipe would never return.
+  EXPECT_EQ(ReadWholeFile(pipe, 100), std::nullopt);
+  EXPECT_EQ(ReadWholeFile("/dev/zero", 1 << 20), std::nullopt);
+  // Through a link, a regular file is read as usual.
+  std::ofstream(folder.path() / "f") << "abc";
+  std::filesystem::create_symlink("f", folder.path() / "link");
+  EXPECT_EQ(ReadWholeFile(folder.path() / "link", 10), "abc");
+}
+
 }  // namespace
 }  // namespace platform

@@ -1,6 +1,7 @@
 // The batch export of the editor program, run as users run it: a separate
 // process on a copy of the bundled environment.
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "editor/files/file_io.h"
 #include "editor/geometry/bold/bold_maker_generator.h"
@@ -121,6 +122,20 @@ TEST_F(HeadlessExportTest, DamagedInputFailsWithTheEditorsMessage) {
   EXPECT_THAT(run.output,
               HasSubstr("Cannot read this file. This is not Logo file or unsupported machine type."));
   EXPECT_FALSE(std::filesystem::exists(Out("x.VEC")));
+}
+
+TEST_F(HeadlessExportTest, APipeOrDeviceAsInputFailsAtOnce) {
+  // Without the regular-file check the export waited for a writer forever
+  // (the pipe) or read without end (the device).
+  const std::filesystem::path pipe = Out("pipe.LOGO");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", Out("zero.LOGO"));
+  for (const std::filesystem::path& input : {pipe, Out("zero.LOGO")}) {
+    SCOPED_TRACE(input.filename().string());
+    const ProgramRun run = Export("--export " + Quoted(Out("x.VEC")) + " " + Quoted(input));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_FALSE(std::filesystem::exists(Out("x.VEC")));
+  }
 }
 
 TEST_F(HeadlessExportTest, QuestionsStopTheExportUnlessAnsweredYes) {
