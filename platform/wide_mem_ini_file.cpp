@@ -82,8 +82,20 @@ std::optional<int> ParseWholeInteger(std::string_view text) {
   return static_cast<int>(value);
 }
 
-TWideMemIniFile::TWideMemIniFile(std::filesystem::path path)
-    : path_(std::move(path)), document_(IniDocument::Load(path_).value_or(IniDocument{})) {}
+namespace {
+
+bool Exists(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+}
+
+}  // namespace
+
+TWideMemIniFile::TWideMemIniFile(std::filesystem::path path) : path_(std::move(path)) {
+  std::optional<IniDocument> loaded = IniDocument::Load(path_);
+  replaceable_ = loaded.has_value() || !Exists(path_);
+  if (loaded) document_ = std::move(*loaded);
+}
 
 std::u16string TWideMemIniFile::ReadString(std::string_view section, std::string_view key,
                                            const std::u16string& defaultValue) const {
@@ -114,6 +126,6 @@ void TWideMemIniFile::WriteBool(std::string_view section, std::string_view key, 
   WriteInteger(section, key, value ? 1 : 0);
 }
 
-bool TWideMemIniFile::UpdateFile() const { return document_.Save(path_); }
+bool TWideMemIniFile::UpdateFile() const { return replaceable_ && document_.Save(path_); }
 
 }  // namespace platform

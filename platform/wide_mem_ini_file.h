@@ -17,6 +17,8 @@ class TWideMemIniFile {
   static constexpr std::size_t kMaxTextBytes = 512;
 
   // Loads the file; a missing or unreadable file starts empty (all defaults).
+  // One that exists but was not read whole (too large, unreadable) is never
+  // replaced by UpdateFile.
   explicit TWideMemIniFile(std::filesystem::path path);
 
   const std::filesystem::path& FileName() const { return path_; }
@@ -33,11 +35,13 @@ class TWideMemIniFile {
   bool ReadBool(std::string_view section, std::string_view key, bool defaultValue) const;
   void WriteBool(std::string_view section, std::string_view key, bool value);
 
-  // Writes the whole file through a temporary file. False when it cannot be written.
+  // Writes the whole file through a temporary file. False when it cannot be
+  // written, or when it exists and was not read whole at the start.
   bool UpdateFile() const;
 
  private:
   std::filesystem::path path_;
+  bool replaceable_ = false;  // read whole, or not there at all
   IniDocument document_;
 };
 

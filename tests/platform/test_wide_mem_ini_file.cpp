@@ -65,6 +65,25 @@ TEST(TWideMemIniFile, ReadsDefaultsForMissingLongOrMalformedValues) {
   EXPECT_TRUE(ini.ReadBool("View", "Missing", true));
 }
 
+TEST(TWideMemIniFile, AFileNotReadWholeIsNeverReplaced) {
+  testing::ScratchFolder folder;
+  const auto path = folder.path() / "Quillet.INI";
+  // Over the size cap: it reads as defaults, and the user's sections stay.
+  std::string large = "[UserSection]\nKeep=1\n[Padding]\n";
+  while (large.size() <= IniDocument::kMaxFileBytes) large += "Filler=" + std::string(100, 'x') + "\n";
+  testing::WriteFileBytes(path, large);
+  TWideMemIniFile ini(path);
+  EXPECT_EQ(ini.ReadInteger("UserSection", "Keep", 0), 0);
+  ini.WriteInteger("View", "GridWidth", 5000);
+  EXPECT_FALSE(ini.UpdateFile());
+  EXPECT_EQ(testing::ReadFileBytes(path), large);
+  // A file that is not there yet is made.
+  TWideMemIniFile fresh(folder.path() / "New.INI");
+  fresh.WriteInteger("View", "GridWidth", 5000);
+  EXPECT_TRUE(fresh.UpdateFile());
+  EXPECT_EQ(TWideMemIniFile(folder.path() / "New.INI").ReadInteger("View", "GridWidth", 0), 5000);
+}
+
 TEST(TWideMemIniFile, WritesInMemoryUntilUpdateFile) {
   testing::ScratchFolder folder;
   const auto path = folder.path() / "Quillet.INI";
