@@ -59,9 +59,9 @@ bool TEncodedPolyline::ReadNumber(double& number) {
   return false;  // the data ends, maybe in the middle of a number
 }
 
-bool TEncodedPolyline::ReadFlagValue(double& value) {
+bool TEncodedPolyline::ReadFollowingNumber(double& value) {
   if (!ReadNumber(value)) {
-    // A flag that wants a value, followed by another flag: malformed.
+    // Another flag where the number belongs: malformed.
     if (position_ < data_.size()) Malformed();
     return false;
   }
@@ -75,11 +75,7 @@ bool TEncodedPolyline::Next(TEncodedMove& move) {
     unsigned digit = 0;
     if (Classify(byte, digit) != TDigit::None) {
       double x = 0.0, y = 0.0;
-      if (!ReadNumber(x)) return false;
-      if (!ReadNumber(y)) {
-        if (position_ < data_.size()) Malformed();  // a flag between x and y
-        return false;
-      }
+      if (!ReadNumber(x) || !ReadFollowingNumber(y)) return false;
       move.x = x * scale_;
       move.y = y * scale_;
       return true;
@@ -91,10 +87,10 @@ bool TEncodedPolyline::Next(TEncodedMove& move) {
       case '=': move.absolute = true; break;
       case '7': sevenBit_ = true; break;
       case ':':
-        if (!ReadFlagValue(value)) return false;
+        if (!ReadFollowingNumber(value)) return false;
         break;
       case '>':
-        if (!ReadFlagValue(value)) return false;
+        if (!ReadFollowingNumber(value)) return false;
         if (value < 0 || value > kMaxFractionBits) Malformed();
         scale_ = std::ldexp(1.0, -static_cast<int>(value));
         break;

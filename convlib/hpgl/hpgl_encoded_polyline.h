@@ -35,7 +35,9 @@ class TEncodedPolyline {
   TDigit Classify(unsigned char byte, unsigned& value) const;
   // A number starting at the read position; false when the data ends first.
   bool ReadNumber(double& number);
-  bool ReadFlagValue(double& value);
+  // A number that must come next (a flag's value, a pair's y); false when
+  // the data ends first.
+  bool ReadFollowingNumber(double& value);
 
   std::string_view data_;
   std::size_t position_ = 0;

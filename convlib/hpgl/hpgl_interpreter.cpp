@@ -1,6 +1,5 @@
 #include "convlib/hpgl/hpgl_interpreter.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "convlib/hpgl/hpgl_encoded_polyline.h"
@@ -234,8 +233,8 @@ void THpgl::Circle() {
   const THpglPoint start{x_ + numbers[0], y_};
   std::vector<THpglPoint> outline = ArcPoints(centre, start, 360.0, numbers[1]);
   if (outline.empty()) return;
-  outline.back() = start;  // the full turn ends where it began; the outline closes itself
-  std::rotate(outline.rbegin(), outline.rbegin() + 1, outline.rend());
+  outline.pop_back();  // the full turn ends where it began, and the outline closes itself
+  outline.insert(outline.begin(), start);
   DrawOutline(outline);
 }
 

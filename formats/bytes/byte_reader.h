@@ -47,23 +47,22 @@ class ByteReader {
   }
 
  private:
-  uint64_t Unsigned(int width) {
-    const std::string_view raw = Take(static_cast<std::size_t>(width));
-    uint64_t value = 0;
-    for (int i = width - 1; i >= 0; --i)
-      value = value << 8 | static_cast<uint8_t>(raw[static_cast<std::size_t>(i)]);
-    return value;
-  }
+  uint64_t Unsigned(int width);
 
   std::string_view bytes_;
   std::size_t position_ = 0;
 };
 
-// A little-endian value at `at`, for loops over bytes already taken.
-inline uint32_t LoadU32(const char* at) {
-  const auto* b = reinterpret_cast<const unsigned char*>(at);
-  return static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 | static_cast<uint32_t>(b[2]) << 16 |
-         static_cast<uint32_t>(b[3]) << 24;
+// A little-endian value of `width` bytes at `at`, for loops over bytes
+// already taken.
+inline uint64_t LoadLittleEndian(const char* at, int width) {
+  uint64_t value = 0;
+  for (int i = width - 1; i >= 0; --i) value = value << 8 | static_cast<uint8_t>(at[i]);
+  return value;
+}
+
+inline uint64_t ByteReader::Unsigned(int width) {
+  return LoadLittleEndian(Take(static_cast<std::size_t>(width)).data(), width);
 }
 
 // The bytes of a zero-terminated text field: those before the first zero.

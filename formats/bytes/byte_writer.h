@@ -25,13 +25,19 @@ class ByteWriter {
   void Block(const Record& record) {
     bytes_.append(reinterpret_cast<const char*>(&record), sizeof record);
   }
+  // Overwrites the two bytes at `at`, written before (a count known only at
+  // the end).
+  void SetU16(std::size_t at, uint16_t v) { Split(v, 2, &bytes_[at]); }
   const std::string& bytes() const { return bytes_; }
   std::string& bytes() { return bytes_; }
 
  private:
+  static void Split(uint64_t v, int width, char* out) {
+    for (int i = 0; i < width; ++i) out[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+  }
   void Unsigned(uint64_t v, int width) {
     char le[8];
-    for (int i = 0; i < width; ++i) le[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    Split(v, width, le);
     bytes_.append(le, static_cast<std::size_t>(width));
   }
   std::string bytes_;

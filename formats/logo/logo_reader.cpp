@@ -190,8 +190,8 @@ void LogoReader::PolylineBody(Record& record) {
   record.points.resize(count);
   const char* at = raw.data();
   for (Point& p : record.points) {
-    p.x = static_cast<int32_t>(LoadU32(at));
-    p.y = static_cast<int32_t>(LoadU32(at + 4));
+    p.x = static_cast<int32_t>(LoadLittleEndian(at, 4));
+    p.y = static_cast<int32_t>(LoadLittleEndian(at + 4, 4));
     p.attribute = static_cast<uint8_t>(at[8]);
     at += kPolylinePointBytes;
   }

@@ -8,11 +8,6 @@ constexpr std::size_t kCountOffset = kHeaderSize - 4;
 // A marker-font text record without its strings: the largest of them all.
 constexpr std::size_t kLargestRecordBody = 1 + 2 + 2 + 9 * 4 + 2 + 11 + 1 + 1 + 4;
 
-void PutU16(std::string& bytes, std::size_t at, uint16_t value) {
-  bytes[at] = static_cast<char>(value & 0xFF);
-  bytes[at + 1] = static_cast<char>(value >> 8);
-}
-
 }  // namespace
 
 LogoWriter::LogoWriter(std::string_view machine, std::u16string_view title, std::size_t expectedRecords,
@@ -78,8 +73,8 @@ void LogoWriter::Write(const Record& record) {
 WriteResult LogoWriter::Finish(std::string& bytes) {
   if (fault_ != WriteResult::Done) return fault_;
   const auto count = static_cast<uint16_t>(count_);
-  PutU16(out_.bytes(), kCountOffset, count);
-  PutU16(out_.bytes(), kCountOffset + 2, static_cast<uint16_t>(~count));
+  out_.SetU16(kCountOffset, count);
+  out_.SetU16(kCountOffset + 2, static_cast<uint16_t>(~count));
   bytes = std::move(out_.bytes());
   return WriteResult::Done;
 }

@@ -4,6 +4,7 @@
 // in their status.
 #include <gtest/gtest.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <array>
 #include <cstring>
@@ -49,15 +50,6 @@ bool WritePng(const std::filesystem::path& path, const TestPicture& picture, int
     pixels.insert(pixels.end(), all.begin(), all.begin() + channels);
   }
   return png_image_write_to_file(&image, path.c_str(), 0, pixels.data(), 0, nullptr) != 0;
-}
-
-uint32_t Crc32(const std::string& bytes) {
-  uint32_t crc = 0xFFFFFFFFu;
-  for (unsigned char byte : bytes) {
-    crc ^= byte;
-    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-  }
-  return ~crc;
 }
 
 void PutBigEndian(std::string& bytes, std::size_t at, uint32_t value) {
@@ -108,7 +100,8 @@ TEST_F(PicturePngTest, BrokenAndOversizedFiles) {
   std::string huge = bytes;
   PutBigEndian(huge, 16, 100000);
   PutBigEndian(huge, 20, 100000);
-  PutBigEndian(huge, 29, Crc32(huge.substr(12, 17)));
+  PutBigEndian(huge, 29,
+               static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(huge.data() + 12), 17)));
   EXPECT_EQ(Convert(PictureParam(Write("huge.png", huge), kScanMode)), FARROW3_STATUS_OUT_OF_RANGE);
 }
 
