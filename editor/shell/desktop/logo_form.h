@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,7 +45,9 @@ class TLogoForm : public QMainWindow {
   // Takes the window class's name on the session bus so that other programs
   // reach OnCopyData.
   platform::desktop::EndpointStatus RegisterWindowClass();
-  // One window message from another program; returns its result.
+  // One window message from another program; returns its result. A
+  // hand-over is answered first and carried out afterwards from the event
+  // loop, so that its questions and messages never hold the sender.
   int64_t OnCopyData(uint64_t dwData, const std::string& payload);
 
   // Catalogue texts for every caption and hint, the catalogue's font.
@@ -199,10 +202,19 @@ class TLogoForm : public QMainWindow {
   // Restores and activates the window for a hand-over; false when it cannot
   // take the focus (a modal dialog is open or the window is disabled).
   bool AcceptActivation();
+  // Carries out the accepted hand-overs one after the other; one that opens a
+  // dialog finishes before the next begins.
+  void RunHandOvers();
   bool HandleKeyEvent(QObject* watched, QKeyEvent* event);
 
   LogoGuiDirector* director_ = nullptr;
   std::unique_ptr<platform::desktop::WindowEndpoint> endpoint_;
+  struct HandOver {
+    uint64_t dwData = 0;
+    std::u16string text;
+  };
+  std::deque<HandOver> handOvers_;
+  bool runningHandOver_ = false;
 };
 
 }  // namespace quillet

@@ -24,6 +24,9 @@ namespace {
 constexpr int32_t kQuarterTurn = 90000;
 constexpr int kZoomStepIn = 0;
 constexpr int kZoomStepOut = -1;
+// Hand-overs accepted but not yet carried out; more are refused until these
+// are done.
+constexpr std::size_t kMaxWaitingHandOvers = 8;
 
 InputModifiers ModifiersOf(Qt::KeyboardModifiers modifiers) {
   return {modifiers.testFlag(Qt::ShiftModifier), modifiers.testFlag(Qt::ControlModifier),
@@ -185,20 +188,32 @@ int64_t TLogoForm::OnCopyData(uint64_t dwData, const std::string& payload) {
   if (director_ == nullptr) return 0;
   switch (dwData) {
     case kCopyDataParameterText:
-    case kCopyDataCommandLine: {
-      if (!AcceptActivation()) return 0;
-      const std::u16string text = CopyDataText(payload);
-      if (dwData == kCopyDataParameterText)
-        director_->TakeParameterText(text);
-      else
-        director_->TakeHandedOverCommandLine(text);
+    case kCopyDataCommandLine:
+      if (handOvers_.size() >= kMaxWaitingHandOvers || !AcceptActivation()) return 0;
+      handOvers_.push_back({dwData, CopyDataText(payload)});
+      QMetaObject::invokeMethod(this, &TLogoForm::RunHandOvers, Qt::QueuedConnection);
       return 1;
-    }
     case kCopyDataShowFaultMarker:
       if (const auto marker = FaultMarkerOf(payload)) director_->ShowFaultMarker(marker->x, marker->y);
       return 0;
     case kCopyDataHideFaultMarker: director_->HideFaultMarker(); return 0;
     default: return 0;
+  }
+}
+
+void TLogoForm::RunHandOvers() {
+  if (runningHandOver_) return;
+  runningHandOver_ = true;
+  // An exception leaves through the event loop's handler; later hand-overs
+  // must still run.
+  const std::unique_ptr<bool, void (*)(bool*)> running(&runningHandOver_, [](bool* flag) { *flag = false; });
+  while (!handOvers_.empty() && director_ != nullptr) {
+    const HandOver next = std::move(handOvers_.front());
+    handOvers_.pop_front();
+    if (next.dwData == kCopyDataParameterText)
+      director_->TakeParameterText(next.text);
+    else
+      director_->TakeHandedOverCommandLine(next.text);
   }
 }
 
