@@ -1,12 +1,15 @@
 // Any bytes as the payload of a window message to the editor's main window:
 // the text of a hand-over or of the setup software's parameters, parsed both
-// ways, and the fault marker's position. Splitting must keep every character
-// that is not a separating blank.
+// ways, the file it names placed in the setup software's data folder, and the
+// fault marker's position. Splitting must keep every character that is not a
+// separating blank, and a placed file never lies outside the folder.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string_view>
 
+#include "editor/settings/reg_info.h"
 #include "editor/shell/copy_data_payload.h"
 #include "editor/transfer/kelv_param.h"
 
@@ -26,7 +29,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (c != u' ' || quoted) ++nonBlank;
   }
   if (kept != nonBlank) std::abort();
+  const std::filesystem::path folder("/data/kelvane");
+  const auto placed = [&folder](const quillet::TKelvParam& request) {
+    if (!request.fileInSetupFolder()) return;
+    const auto file = quillet::SetupFolderFile(folder, request.file());
+    if (!file) return;
+    const std::filesystem::path inside = file->lexically_relative(folder);
+    if (inside.empty() || *inside.begin() == ".." || file->lexically_normal() != *file) std::abort();
+  };
+  placed(parameters);
   parameters.parseCommandLine(text);
+  placed(parameters);
   (void)quillet::FaultMarkerOf(payload);
   return 0;
 }

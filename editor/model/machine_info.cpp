@@ -1,5 +1,7 @@
 #include "editor/model/machine_info.h"
 
+#include <algorithm>
+
 namespace quillet {
 
 bool MachineInfo::SelectModel(const std::u16string& name) {
@@ -10,6 +12,11 @@ bool MachineInfo::SelectModel(const std::u16string& name) {
     return true;
   }
   return false;
+}
+
+bool MachineInfo::HasModel(std::u16string_view name) const {
+  return std::any_of(models.begin(), models.end(),
+                     [name](const MachineModel& model) { return model.name == name; });
 }
 
 std::u16string MachineInfo::CurrentModelName() const {

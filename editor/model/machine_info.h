@@ -4,6 +4,7 @@
 // filled from the setup software's files by editor/settings/machine_models.h.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quillet {
@@ -50,6 +51,7 @@ struct MachineInfo {
   // Makes the model of that exact name current; an unknown name changes
   // nothing and gives false.
   bool SelectModel(const std::u16string& name);
+  bool HasModel(std::u16string_view name) const;
   std::u16string CurrentModelName() const;
 
   // The values of the font-file preview: a 1024-unit glyph square.

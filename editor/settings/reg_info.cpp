@@ -43,6 +43,21 @@ std::filesystem::path NativeRelativePath(std::u16string_view windowsPath) {
   return std::filesystem::path(path).relative_path();
 }
 
+std::optional<std::filesystem::path> PathInsideFolder(const std::filesystem::path& folder,
+                                                      std::u16string_view relative) {
+  std::filesystem::path base = folder.lexically_normal();
+  if (base.has_parent_path() && !base.has_filename()) base = base.parent_path();  // no trailing separator
+  const std::filesystem::path joined = (base / NativeRelativePath(relative)).lexically_normal();
+  const std::filesystem::path inside = joined.lexically_relative(base);
+  if (inside.empty() || *inside.begin() == "..") return std::nullopt;
+  return joined;
+}
+
+std::optional<std::filesystem::path> SetupFolderFile(const std::filesystem::path& dataFolder,
+                                                     std::u16string_view value) {
+  return PathInsideFolder(dataFolder, value.size() > 2 ? value.substr(2) : std::u16string_view{});
+}
+
 RegInfo& RegInfo::GetEnvironment() {
   static RegInfo environment(
       Sources{platform::ProcessEnvironment(), static_cast<int>(platform::SystemDefaultLcid())});
@@ -117,9 +132,8 @@ std::filesystem::path RegInfo::ModelCadFolder(const std::u16string& model) const
   return setup_software::ModelFolder(setupDataFolder_, platform::Utf16ToUtf8(model)) / kCadFolderName;
 }
 
-std::filesystem::path RegInfo::SetupRelativePath(std::u16string_view relative) const {
-  const std::u16string_view rest = relative.size() > 2 ? relative.substr(2) : std::u16string_view{};
-  return setupDataFolder_ / NativeRelativePath(rest);
+std::optional<std::filesystem::path> RegInfo::SetupRelativePath(std::u16string_view relative) const {
+  return SetupFolderFile(setupDataFolder_, relative);
 }
 
 platform::CodePage RegInfo::NarrowCodePage() const {

@@ -6,6 +6,7 @@
 // build their own from a given environment.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -66,8 +67,9 @@ class RegInfo {
   std::filesystem::path ModelDataPath(const std::u16string& model) const;
   std::filesystem::path ModelCadFolder(const std::u16string& model) const;
   // The setup software's data folder followed by `relative` without its first
-  // two characters (".\" of the setup software's relative paths).
-  std::filesystem::path SetupRelativePath(std::u16string_view relative) const;
+  // two characters (".\" of the setup software's relative paths); none when
+  // that leads out of the folder.
+  std::optional<std::filesystem::path> SetupRelativePath(std::u16string_view relative) const;
 
   // Narrow text of files and the wire: code page 936 when the display
   // language is Simplified Chinese (2), otherwise 932.
@@ -89,5 +91,16 @@ class RegInfo {
 // A folder path written with backslashes (as the setup software and the
 // catalogue write them) in native form.
 std::filesystem::path NativeRelativePath(std::u16string_view windowsPath);
+
+// `folder` followed by the backslash path `relative`, normalised; none when
+// the result lies outside `folder` (a ".." too many), so that a path from
+// another program reaches nothing but the folder's own files.
+std::optional<std::filesystem::path> PathInsideFolder(const std::filesystem::path& folder,
+                                                      std::u16string_view relative);
+
+// The file a "-f" value of the setup software names: `dataFolder` followed by
+// the value without its first two characters (".\"); none outside the folder.
+std::optional<std::filesystem::path> SetupFolderFile(const std::filesystem::path& dataFolder,
+                                                     std::u16string_view value);
 
 }  // namespace quillet

@@ -362,6 +362,7 @@ enum class TextId : uint16_t {
   SaveFileTitle,
   RedoActionHint,  // %s: the action
   UndoActionHint,
+  ModelNotInList,  // %s: the model name
 
   Count
 };

@@ -96,27 +96,45 @@ void LogoGuiDirector::PaintDrawing(QPainter& painter) { viewer_->Paint(painter);
 
 // --- requests from other programs and the desktop ---
 
-std::filesystem::path LogoGuiDirector::ResolvedFile(const TKelvParam& parameters) {
-  if (parameters.fileInSetupFolder())
-    return logoController().environment().SetupRelativePath(parameters.file());
-  return std::filesystem::path(platform::Utf16ToUtf8(parameters.file()));
+// The file a request names: after "-f" below the setup software's data
+// folder, otherwise as given. A "-f" path that leads out of that folder is
+// refused with the invalid-file-name message.
+std::optional<std::filesystem::path> LogoGuiDirector::ResolvedFile(const TKelvParam& parameters) {
+  if (!parameters.fileInSetupFolder()) return std::filesystem::path(platform::Utf16ToUtf8(parameters.file()));
+  auto file = logoController().environment().SetupRelativePath(parameters.file());
+  if (!file) {
+    platform::LogFormat("refused file outside the setup data folder: {}",
+                        platform::Utf16ToUtf8(parameters.file()));
+    ShowMessage(Text(TextId::FileNameInvalid), MessageKind::Error);
+  }
+  return file;
 }
 
-void LogoGuiDirector::EnterLinkedMode(const TKelvParam& parameters) {
+// The file of a request for linked mode, when its model is one of the list
+// and its file may be read; otherwise the user is told why not.
+std::optional<std::filesystem::path> LogoGuiDirector::LinkedModeFile(const TKelvParam& parameters) {
+  if (!logoController().modelSettings().machine.HasModel(parameters.model())) {
+    platform::LogFormat("refused unknown model: {}", platform::Utf16ToUtf8(parameters.model()));
+    ShowMessage(FormatCatalogueText(TextId::ModelNotInList, parameters.model()), MessageKind::Error);
+    return std::nullopt;
+  }
+  return ResolvedFile(parameters);
+}
+
+void LogoGuiDirector::EnterLinkedMode(const std::u16string& model, const std::filesystem::path& file) {
   LogoController& owner = logoController();
-  owner.EnterMode(true, parameters.model());
-  const std::filesystem::path file = ResolvedFile(parameters);
+  owner.EnterMode(true, model);
   owner.LoadLinkedFile(file);
-  platform::LogFormat("linked mode: model {}, file {}", platform::Utf16ToUtf8(parameters.model()),
-                      file.string());
+  platform::LogFormat("linked mode: model {}, file {}", platform::Utf16ToUtf8(model), file.string());
 }
 
 void LogoGuiDirector::TakeParameterText(std::u16string_view text) {
   TKelvParam parameters;
   parameters.parse(text);
   if (!parameters.modelGiven()) return;
-  if (!logoController().SaveQuestion()) return;
-  EnterLinkedMode(parameters);
+  const auto file = LinkedModeFile(parameters);
+  if (!file || !logoController().SaveQuestion()) return;
+  EnterLinkedMode(parameters.model(), *file);
 }
 
 bool LogoGuiDirector::SaveBeforeOpening(const std::filesystem::path& path) {
@@ -141,9 +159,9 @@ void LogoGuiDirector::OpenHandedOverFile(const std::filesystem::path& path, std:
 void LogoGuiDirector::TakeHandedOverCommandLine(std::u16string_view commandLine) {
   TKelvParam parameters;
   parameters.parseCommandLine(commandLine);
-  const std::filesystem::path path = ResolvedFile(parameters);
-  if (path.filename().empty()) return;
-  OpenHandedOverFile(path, "hand-over");
+  const auto path = ResolvedFile(parameters);
+  if (!path || path->filename().empty()) return;
+  OpenHandedOverFile(*path, "hand-over");
 }
 
 void LogoGuiDirector::OpenDroppedFile(const std::filesystem::path& path) {
@@ -162,16 +180,22 @@ void LogoGuiDirector::HideFaultMarker() {
   logoController().Refresh();
 }
 
+// A start for a model the list lacks, or with a file outside the setup
+// software's folder, is told so and goes on in normal mode.
 void LogoGuiDirector::StartWithCommandLine(std::u16string_view commandLine) {
   TKelvParam parameters;
   parameters.parseCommandLine(commandLine);
   LogoController& owner = logoController();
   if (parameters.modelGiven()) {
-    EnterLinkedMode(parameters);
+    if (const auto file = LinkedModeFile(parameters))
+      EnterLinkedMode(parameters.model(), *file);
+    else
+      owner.EnterMode(false, owner.modelSettings().machine.CurrentModelName());
     return;
   }
   owner.EnterMode(false, owner.modelSettings().machine.CurrentModelName());
-  if (!parameters.file().empty()) OpenHandedOverFile(ResolvedFile(parameters), "command line");
+  if (parameters.file().empty()) return;
+  if (const auto path = ResolvedFile(parameters)) OpenHandedOverFile(*path, "command line");
 }
 
 // --- view and tools ---

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "editor/editing/tools/gui_director.h"
@@ -146,8 +147,9 @@ class LogoGuiDirector : public GuiDirector {
   LogoController& logoController();
   // Asks the opening question for a modified document; true to go on.
   bool SaveBeforeOpening(const std::filesystem::path& path);
-  std::filesystem::path ResolvedFile(const TKelvParam& parameters);
-  void EnterLinkedMode(const TKelvParam& parameters);
+  std::optional<std::filesystem::path> ResolvedFile(const TKelvParam& parameters);
+  std::optional<std::filesystem::path> LinkedModeFile(const TKelvParam& parameters);
+  void EnterLinkedMode(const std::u16string& model, const std::filesystem::path& file);
   void OpenHandedOverFile(const std::filesystem::path& path, std::string_view source);
   void PopUp(QMenu& menu, int x, int y);
   void DisableMainForm();

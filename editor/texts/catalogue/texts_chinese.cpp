@@ -344,6 +344,7 @@ constexpr CatalogueEntry kEntries[] = {
     AsEnglish(SaveFileTitle),
     AsEnglish(RedoActionHint),
     AsEnglish(UndoActionHint),
+    {ModelNotInList, u"型号 %s 不在型号列表中。"},
 };
 
 constexpr LanguageCatalogue kChinese{134, "Tahoma", "Courier New",

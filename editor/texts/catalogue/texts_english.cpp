@@ -350,6 +350,7 @@ constexpr CatalogueEntry kEntries[] = {
     {SaveFileTitle, u"Save File"},
     {RedoActionHint, u"Redo \"%s\""},
     {UndoActionHint, u"Undo \"%s\""},
+    {ModelNotInList, u"The model %s is not in the list of models."},
 };
 
 constexpr LanguageCatalogue kEnglish{0, "Tahoma", "Courier New", MakeSlotTexts(kEntries, Stand::Complete)};

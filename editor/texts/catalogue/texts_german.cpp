@@ -346,6 +346,7 @@ constexpr CatalogueEntry kEntries[] = {
     AsEnglish(SaveFileTitle),
     AsEnglish(RedoActionHint),
     AsEnglish(UndoActionHint),
+    {ModelNotInList, u"Das Modell %s ist nicht in der Modellliste."},
 };
 
 constexpr LanguageCatalogue kGerman{0, "Tahoma", "Courier New",

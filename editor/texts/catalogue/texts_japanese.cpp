@@ -348,6 +348,7 @@ constexpr CatalogueEntry kEntries[] = {
     {SaveFileTitle, u"ファイルの保存"},
     {RedoActionHint, u"\"%s\" をやり直します。"},
     {UndoActionHint, u"\"%s\" を元に戻します。"},
+    {ModelNotInList, u"機種 %s は機種一覧にありません。"},
 };
 
 constexpr LanguageCatalogue kJapanese{128, "MS UI Gothic", "MS Gothic",

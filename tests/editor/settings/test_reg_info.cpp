@@ -29,6 +29,36 @@ TEST(RegInfo, FindsEveryFolderThroughToolsInfoAndTheRegistry) {
   EXPECT_EQ(info.SetupRelativePath(u".\\KX-615\\CAD\\my logo.VEC"), root / "kelvane/KX-615/CAD/my logo.VEC");
 }
 
+struct InsideFolderCase {
+  const char16_t* relative;
+  const char* expected;  // below the folder, or nullptr for a refusal
+};
+
+class PathInsideFolderTest : public ::testing::TestWithParam<InsideFolderCase> {};
+
+TEST_P(PathInsideFolderTest, KeepsPathsInsideTheFolder) {
+  for (const std::filesystem::path folder : {"/data/kelvane", "/data/kelvane/"}) {
+    const auto path = PathInsideFolder(folder, GetParam().relative);
+    if (GetParam().expected == nullptr) {
+      EXPECT_EQ(path, std::nullopt) << folder;
+    } else {
+      EXPECT_EQ(path, std::filesystem::path("/data/kelvane") / GetParam().expected) << folder;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, PathInsideFolderTest,
+                         ::testing::Values(InsideFolderCase{u"KX-615\\CAD\\a.VEC", "KX-615/CAD/a.VEC"},
+                                           InsideFolderCase{u"KX-615\\..\\KX-630\\a.VEC", "KX-630/a.VEC"},
+                                           InsideFolderCase{u"\\KX-615\\a.VEC", "KX-615/a.VEC"},
+                                           InsideFolderCase{u"a.VEC", "a.VEC"},
+                                           InsideFolderCase{u"..\\outside\\victim.VEC", nullptr},
+                                           InsideFolderCase{u"KX-615\\..\\..\\kelvane2\\a.VEC", nullptr},
+                                           InsideFolderCase{u"..\\kelvane\\a.VEC", "a.VEC"},
+                                           InsideFolderCase{u"..\\..\\..\\..\\etc\\passwd", nullptr},
+                                           InsideFolderCase{u"KX-615/../../etc/passwd", nullptr},
+                                           InsideFolderCase{u"..", nullptr}));
+
 struct ToolsInfoCase {
   const char* toolsInfo;
   ToolsInfoCheck expected;

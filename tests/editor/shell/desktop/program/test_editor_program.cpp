@@ -135,6 +135,76 @@ TEST_F(EditorProgramTest, HandOverWhileAModalDialogIsOpenIsRefused) {
   EXPECT_THAT(Log(), Not(HasSubstr("opened " + Sample("sample.VEC").string())));
 }
 
+TEST_F(EditorProgramTest, HandOverOfADamagedFileIsAnsweredBeforeItsMessageIsShown) {
+  const std::filesystem::path damaged = scratch_.path() / "damaged.VEC";
+  platform::testing::WriteFileBytes(damaged, "not a logo file");
+  StartFirst();
+  // A waiting sender gets its answer at once; the error box opens afterwards
+  // and stays open, as nobody answers it.
+  const bus::CopyDataResult sent =
+      bus::SendCopyData(kMainWindowClassName, kCopyDataCommandLine,
+                        TextPayload(u"quillet " + platform::Utf8ToUtf16(damaged.string())));
+  EXPECT_EQ(sent.status, bus::CopyDataStatus::Delivered);
+  EXPECT_EQ(sent.result, 1);
+  EXPECT_TRUE(LogSays("message box 0:")) << Log();
+}
+
+TEST_F(EditorProgramTest, AFloodOfLargeMessagesLeavesTheEditorAnswering) {
+  StartFirst();
+  const QByteArray large(static_cast<qsizetype>(bus::kMaxCopyDataBytes), 'x');
+  for (int i = 0; i < 2000; ++i)
+    ASSERT_EQ(bus::PostCopyData(kMainWindowClassName, kCopyDataHideFaultMarker, large),
+              bus::CopyDataStatus::Delivered)
+        << "message " << i;
+  const bus::CopyDataResult sent =
+      bus::SendCopyData(kMainWindowClassName, kCopyDataCommandLine,
+                        TextPayload(u"quillet " + platform::Utf8ToUtf16(Sample("sample.VEC").string())),
+                        std::chrono::seconds(120));
+  EXPECT_EQ(sent.status, bus::CopyDataStatus::Delivered);
+  EXPECT_EQ(sent.result, 1);
+  EXPECT_TRUE(LogSays("hand-over: opened " + Sample("sample.VEC").string())) << Log();
+}
+
+struct OutsidePathCase {
+  const char* name;
+  std::u16string parameters;
+};
+
+class PeerPathOutsideTheDataFolder : public EditorProgramTest,
+                                     public ::testing::WithParamInterface<OutsidePathCase> {};
+
+// The setup software names files relative to its data folder; a path that
+// climbs out of it is refused, whatever lies there.
+TEST_P(PeerPathOutsideTheDataFolder, IsRefusedAsAnInvalidFileName) {
+  const std::filesystem::path victim = home_ / "outside" / "victim.VEC";
+  std::filesystem::create_directories(victim.parent_path());
+  std::filesystem::copy_file(Sample("sample.VEC"), victim);
+  StartFirst();
+  const bus::CopyDataResult sent =
+      bus::SendCopyData(kMainWindowClassName, kCopyDataParameterText, TextPayload(GetParam().parameters));
+  EXPECT_EQ(sent.status, bus::CopyDataStatus::Delivered);
+  EXPECT_TRUE(LogSays("message box 0: The file name contains invalid characters.")) << Log();
+  EXPECT_THAT(Log(), Not(HasSubstr("linked mode:")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Traversals, PeerPathOutsideTheDataFolder,
+    ::testing::Values(
+        OutsidePathCase{"ClimbingOutOfTheFolder", u"-t KX-615 -f .\\..\\outside\\victim.VEC"},
+        OutsidePathCase{"ClimbingAfterAFolder", u"-t KX-615 -f \".\\KX-615\\..\\..\\outside\\victim.VEC\""},
+        OutsidePathCase{"ClimbingToTheSystem", u"-t KX-615 -f .\\..\\..\\..\\..\\..\\..\\etc\\passwd"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EditorProgramTest, ParameterTextForAnUnknownModelIsRefusedWithItsName) {
+  std::filesystem::copy_file(Sample("sample.VEC"), home_ / "kelvane" / "KX-630" / "CAD" / "a.VEC");
+  StartFirst();
+  const bus::CopyDataResult sent = bus::SendCopyData(kMainWindowClassName, kCopyDataParameterText,
+                                                     TextPayload(u"-t KX-999 -f .\\KX-630\\CAD\\a.VEC"));
+  EXPECT_EQ(sent.status, bus::CopyDataStatus::Delivered);
+  EXPECT_TRUE(LogSays("message box 0: The model KX-999 is not in the list of models.")) << Log();
+  EXPECT_THAT(Log(), Not(HasSubstr("linked mode:")));
+}
+
 struct StartupFailureCase {
   const char* name;
   const char* file;                  // changed below the environment
