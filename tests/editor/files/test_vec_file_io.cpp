@@ -5,6 +5,7 @@
 #include "editor/files/file_io.h"
 #include "formats/bytes/byte_writer.h"
 #include "tests/editor/files/files_fixture.h"
+#include "tests/formats/vec_count_cases.h"
 
 namespace quillet {
 namespace {
@@ -153,6 +154,24 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedCase{"RecordWithoutPosition", Header("", 1) + Record(0, 0, 1), FileResult::Done,
                                   FileResult::Damaged}),
     [](const auto& info) { return info.param.name; });
+
+// Exactly the header and its count of records, or the file is refused.
+TEST_F(VecFileTest, TheCountMustMatchTheRecords) {
+  for (const formats::vec::testing::CountCase& c : formats::vec::testing::CountCases()) {
+    SCOPED_TRACE(c.name);
+    WriteFileBytes(Path("n.VEC"), formats::vec::testing::CountCaseBytes(c));
+    TFileInfo info;
+    info.path = Path("n.VEC");
+    MdlGroup root(&settings);
+    EXPECT_EQ(static_cast<int>(io.readInfo(info)), c.editorResult);
+    EXPECT_EQ(static_cast<int>(io.read(info, root)), c.editorResult);
+    if (c.whole) {
+      ASSERT_EQ(root.children()->size(), 2u);
+      EXPECT_EQ(dynamic_cast<const MdlLines&>(*root.children()->back()).stroke(),
+                (Line{{400, -200, 0}, {600, -300, 0}}));
+    }
+  }
+}
 
 TEST_F(VecFileTest, MissingFileAndUnknownExtension) {
   TFileInfo info;
