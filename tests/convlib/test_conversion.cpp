@@ -57,7 +57,8 @@ TEST_F(ConversionTest, PointsOfTheCallersGridComeBackUnchanged) {
   EXPECT_EQ(Value(result_.sizeY), 5000);
   EXPECT_EQ(Value(result_.dxfVersion), 5);
   EXPECT_EQ(result_.unsupportedEntity[0], '\0');
-  EXPECT_EQ(std::memcmp(result_.reserved, "\0\0\0", 3), 0);
+  EXPECT_EQ(Value(result_.statusDetail), FARROW3_DETAIL_NONE);
+  EXPECT_EQ(std::memcmp(result_.reserved, "\0\0", 2), 0);
 }
 
 TEST_F(ConversionTest, TheFixedGridHas10922CountsAcrossTheField) {
