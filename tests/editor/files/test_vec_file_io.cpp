@@ -203,5 +203,27 @@ TEST_F(VecFileTest, FailedSavesKeepTheOldFile) {
   EXPECT_EQ(ReadFileBytes(info.path), "old");
 }
 
+// The temporary file lies beside the file a link names: a leftover there
+// is cleared (a link planted at its name removed, not followed), and a file
+// of that name beside the link is not the save's to touch.
+TEST_F(VecFileTest, ASaveThroughALinkClearsTheLeftoverBesideTheFile) {
+  MdlGroup root(&settings);
+  AddLine(root, {{0, 0, 0}, {100, 0, 0}});
+  std::filesystem::create_directory(Path("real"));
+  WriteFileBytes(Path("real") / "linked.VEC", "old");
+  WriteFileBytes(Path("real") / "victim", "keep");
+  std::filesystem::create_symlink("victim", Path("real") / "linked.VEC__");
+  std::filesystem::create_symlink("real/linked.VEC", Path("linked.VEC"));
+  WriteFileBytes(Path("linked.VEC__"), "not ours");
+  TFileInfo info;
+  info.path = Path("linked.VEC");
+  ASSERT_EQ(io.write(info, root), FileResult::Done);
+  EXPECT_TRUE(std::filesystem::is_symlink(Path("linked.VEC")));
+  EXPECT_EQ(ReadFileBytes(Path("real") / "linked.VEC").size(), 64u + 2 * 5);
+  EXPECT_EQ(ReadFileBytes(Path("real") / "victim"), "keep");
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(Path("real") / "linked.VEC__")));
+  EXPECT_EQ(ReadFileBytes(Path("linked.VEC__")), "not ours");
+}
+
 }  // namespace
 }  // namespace quillet
