@@ -25,10 +25,12 @@ constexpr std::size_t kMaxDxfBytes = std::size_t{512} * 1024 * 1024;
 
 int32_t Convert(const TMcParam* param, TMcResult* result, TMcExtVect* extPoints, int32_t* extCount) {
   if (param == nullptr || result == nullptr) return FARROW3_STATUS_INTERNAL_FAILURE;
+  result->statusDetail = FARROW3_DETAIL_NONE;
   try {
     TMainCnv driver(OptionsFromParam(*param), extPoints != nullptr);
     return driver.Run(*result, extPoints, extCount);
   } catch (const TConvError& error) {
+    result->statusDetail = error.detail;
     return error.status;
   } catch (const std::bad_alloc&) {
     return FARROW3_STATUS_OUT_OF_RANGE;

@@ -91,6 +91,16 @@ enum {
                                                  failure inside the library with no code of its own */
 };
 
+/* TMcResult.statusDetail, an addition: 0 unless a raised status has more
+ * than one cause, so a caller that does not read it sees the record as
+ * before. */
+enum {
+  FARROW3_DETAIL_NONE = 0,
+  FARROW3_DETAIL_BLOCK_UNDEFINED = 1,      /* 34: no block of the INSERT's name, or no blocks at all */
+  FARROW3_DETAIL_BLOCK_INSERTS_ITSELF = 2, /* 34: a block inserts itself, directly or through others */
+  FARROW3_DETAIL_BLOCKS_TOO_DEEP = 3       /* 34: block references nested deeper than 64 */
+};
+
 /* GetConvFileType results. */
 enum {
   FARROW3_FILE_DXF = 0,   /* .dxf */
@@ -204,7 +214,8 @@ typedef struct TMcResult {
   int32_t sizeY;              /* 16 output height */
   int32_t dxfVersion;         /* 20 0 AC1006, 1 AC1009, 2 AC1012, 3 AC1014, 4 AC1015, 5 other / not DXF */
   char unsupportedEntity[31]; /* 24 first DXF entity type not converted; empty otherwise */
-  uint8_t reserved[3];        /* 55 always zero */
+  uint8_t statusDetail;       /* 55 FARROW3_DETAIL_*: what a raised status means more precisely */
+  uint8_t reserved[2];        /* 56 always zero */
 } TMcResult;
 
 #pragma pack(pop)
@@ -267,7 +278,8 @@ FARROW3_LAYOUT_CHECK(offsetof(TMcResult, sizeX) == 12);
 FARROW3_LAYOUT_CHECK(offsetof(TMcResult, sizeY) == 16);
 FARROW3_LAYOUT_CHECK(offsetof(TMcResult, dxfVersion) == 20);
 FARROW3_LAYOUT_CHECK(offsetof(TMcResult, unsupportedEntity) == 24);
-FARROW3_LAYOUT_CHECK(offsetof(TMcResult, reserved) == 55);
+FARROW3_LAYOUT_CHECK(offsetof(TMcResult, statusDetail) == 55);
+FARROW3_LAYOUT_CHECK(offsetof(TMcResult, reserved) == 56);
 #undef FARROW3_LAYOUT_CHECK
 
 #ifdef __cplusplus

@@ -19,6 +19,17 @@ double GridScale(bool callersGrid, const TConvOptions& param) {
   return param.workSize / 1000.0 / TVecCnv::kFixedGridCounts;
 }
 
+// The format's rule for a whole file; a count past the limit is too many
+// points for the caller.
+void CheckWhole(const formats::vec::Header& header, std::streamoff size) {
+  const formats::vec::ReadResult result = formats::vec::CheckSize(header, static_cast<uint64_t>(size));
+  if (result == formats::vec::ReadResult::Done) return;
+  if (result == formats::vec::ReadResult::CountOutOfRange && header.count > 0) {
+    RaiseStatus(FARROW3_STATUS_TOO_MANY_POINTS);
+  }
+  Unreadable();
+}
+
 }  // namespace
 
 void TVecCnv::Convert(TMcResult& /*result*/) {
@@ -34,13 +45,12 @@ void TVecCnv::Convert(TMcResult& /*result*/) {
       formats::vec::ReadResult::Done) {
     Unreadable();
   }
+  CheckWhole(header, size);
   const int64_t count = header.count;
-  if (count < 0 || size != kHeaderSize + kRecordSize * count) Unreadable();
 
   const double scale = GridScale(header.grid != 0, driver.Options());
   TVectMg& points = CurrentVectMg();
-  // Records are read in blocks; the point list refuses the point past its
-  // limit, so a huge count costs no memory.
+  // Records are read in blocks, at most the format's limit of them.
   constexpr int64_t kBlockRecords = 4096;
   std::array<char, kBlockRecords * kRecordSize> block;
   for (int64_t done = 0; done < count;) {

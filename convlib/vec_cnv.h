@@ -15,8 +15,10 @@ class TVecCnv : public TConverter {
   static constexpr int kRecordSize = static_cast<int>(formats::vec::kRecordSize);
   static constexpr int kFixedGridCounts = formats::vec::kFixedGridCounts;
 
-  // Raises FARROW3_STATUS_UNREADABLE when the file cannot be read or its
-  // size is not 64 + 5n, FARROW3_STATUS_TOO_MANY_POINTS past the limit.
+  // Raises FARROW3_STATUS_UNREADABLE when the file cannot be read, its
+  // count is negative or its size is not 64 + 5n (the format's one rule),
+  // FARROW3_STATUS_TOO_MANY_POINTS for a count past the limit. The flag
+  // byte keeps its position and attribute bits.
   void Convert(TMcResult& result) override;
 };
 

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "platform/atomic_file_calls.h"
+
 namespace platform {
 namespace {
 
@@ -67,9 +69,9 @@ void KeepModeAndOwner(int fd, const SaveTarget& target) {
   ::fchmod(fd, target.st.st_mode & 07777);
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
+bool WriteAll(const AtomicFileCalls& calls, int fd, std::string_view bytes) {
   while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    const ssize_t n = calls.write(fd, bytes.data(), bytes.size());
     if (n < 0) {
       if (errno == EINTR) continue;
       return false;
@@ -79,45 +81,61 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-// Opens the temporary file beside the target; a leftover of an earlier
-// failed save is replaced, and a link planted in its place is not followed.
-int OpenTemporary(const std::filesystem::path& target, const std::string& tempSuffix, std::string& tempName) {
-  tempName = target.string() + (tempSuffix.empty() ? kDefaultTemporarySuffix : tempSuffix);
-  const int fd = ::open(tempName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+// Removes what an earlier save left at the temporary name: its file, or a
+// link planted there (the link itself, never what it names).
+bool RemoveStaleTemporary(const std::string& tempName) {
+  return ::unlink(tempName.c_str()) == 0 || errno == ENOENT;
+}
+
+// Creates the temporary file; should anything appear at its name after the
+// stale one was removed, the creation fails rather than use it.
+int CreateTemporary(const std::string& tempName) {
+  const int fd = ::open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
   if (fd >= 0) ::fchmod(fd, 0644);
   return fd;
 }
 
-bool SyncFolder(const std::filesystem::path& target) {
+bool SyncFolder(const AtomicFileCalls& calls, const std::filesystem::path& target) {
   std::filesystem::path folder = target.parent_path();
   if (folder.empty()) folder = ".";
   FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  return dir.get() >= 0 && ::fsync(dir.get()) == 0;
+  return dir.get() >= 0 && calls.syncFolder(dir.get()) == 0;
 }
 
 }  // namespace
 
-WriteFileResult WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
-                                    const std::string& tempSuffix) {
+const AtomicFileCalls& SystemAtomicFileCalls() {
+  static const AtomicFileCalls calls{::write, ::fsync, ::rename, ::fsync};
+  return calls;
+}
+
+WriteFileResult WriteFileAtomicallyWith(const AtomicFileCalls& calls, const std::filesystem::path& target,
+                                        std::string_view bytes, const std::string& tempSuffix) {
   const std::optional<SaveTarget> resolved = ResolveTarget(target);
   if (!resolved) return WriteFileResult::CannotReplace;
   if (resolved->exists && !S_ISREG(resolved->st.st_mode)) return WriteFileResult::NotAFile;
   if (resolved->exists && IsWriteProtected(resolved->st)) return WriteFileResult::ReadOnlyTarget;
   const std::filesystem::path& file = resolved->path;
-  std::string tempName;
-  FileDescriptor fd(OpenTemporary(file, tempSuffix, tempName));
+  const std::string tempName = file.string() + (tempSuffix.empty() ? kDefaultTemporarySuffix : tempSuffix);
+  if (!RemoveStaleTemporary(tempName)) return WriteFileResult::StaleTemporary;
+  FileDescriptor fd(CreateTemporary(tempName));
   if (fd.get() < 0) return WriteFileResult::CannotCreate;
   KeepModeAndOwner(fd.get(), *resolved);
-  const bool written = WriteAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
+  const bool written = WriteAll(calls, fd.get(), bytes) && calls.syncFile(fd.get()) == 0;
   if (!fd.Close() || !written) {
     ::unlink(tempName.c_str());
     return WriteFileResult::CannotCreate;
   }
-  if (::rename(tempName.c_str(), file.c_str()) != 0) {
+  if (calls.rename(tempName.c_str(), file.c_str()) != 0) {
     ::unlink(tempName.c_str());
     return WriteFileResult::CannotReplace;
   }
-  return SyncFolder(file) ? WriteFileResult::Ok : WriteFileResult::NotFlushed;
+  return SyncFolder(calls, file) ? WriteFileResult::Ok : WriteFileResult::NotFlushed;
+}
+
+WriteFileResult WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
+                                    const std::string& tempSuffix) {
+  return WriteFileAtomicallyWith(SystemAtomicFileCalls(), target, bytes, tempSuffix);
 }
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes) {

@@ -14,13 +14,16 @@ enum class WriteFileResult {
   CannotReplace,   // the rename over the target failed
   NotAFile,        // the target exists and is no regular file (a folder, device, pipe, ...)
   NotFlushed,      // the file was replaced, but its folder could not be flushed to disk
+  StaleTemporary,  // something at the temporary file's name could not be removed
 };
 
 // Writes `bytes` to a temporary file beside the file the save replaces
 // (its name + `tempSuffix`, ".part" unless another suffix is given: one
 // name per target, so killed saves leave no pile of leftovers), flushes it
 // to disk and renames it over that file in one step, so a crash at any
-// moment leaves either the old or the new file.
+// moment leaves either the old or the new file. Whatever an earlier save
+// left at the temporary name is removed first (a link there is removed,
+// never followed); the temporary file is then created anew.
 //
 // The file replaced is `target`, or the file a symbolic link there names
 // (the link stays a link). Anything else that is not a regular file is

@@ -153,10 +153,12 @@ TDxfDrawing::TInertBlock TDxfDrawing::InertKey(std::size_t block, std::string_vi
 
 void TDxfDrawing::Expand(const TEntityInsert& insert) {
   const std::optional<std::size_t> index = blocks_.Find(insert.BlockName());
-  if (!index) RaiseStatus(FARROW3_STATUS_DXF_BLOCK_MISSING);
+  if (!index) RaiseStatus(FARROW3_STATUS_DXF_BLOCK_MISSING, FARROW3_DETAIL_BLOCK_UNDEFINED);
   const bool cycle =
       std::any_of(stack_.begin(), stack_.end(), [&](const TBlockInfo& info) { return info.block == *index; });
-  if (cycle || stack_.size() >= kMaxNesting) RaiseStatus(FARROW3_STATUS_DXF_BLOCK_MISSING);
+  if (cycle) RaiseStatus(FARROW3_STATUS_DXF_BLOCK_MISSING, FARROW3_DETAIL_BLOCK_INSERTS_ITSELF);
+  if (stack_.size() >= kMaxNesting)
+    RaiseStatus(FARROW3_STATUS_DXF_BLOCK_MISSING, FARROW3_DETAIL_BLOCKS_TOO_DEEP);
   const TBlock& block = blocks_.Blocks()[*index];
   const double radians = insert.Rotation() * std::numbers::pi / 180;
   stack_.push_back({*index, insert.Layer(), insert.InsertionPoint(), block.basePoint, insert.ScaleX(),

@@ -38,9 +38,9 @@ class TDxfDrawing : public TBlockReferences {
   void Draw(const TEntitySlots& entities);
 
   // Draws the block of `insert` in every row and column. Raises
-  // FARROW3_STATUS_DXF_BLOCK_MISSING for a block that does not exist, one
-  // that is being drawn already (it refers to itself) or nesting deeper
-  // than kMaxNesting.
+  // FARROW3_STATUS_DXF_BLOCK_MISSING, with the cause as its detail, for a
+  // block that does not exist, one that is being drawn already (it refers
+  // to itself) or nesting deeper than kMaxNesting.
   void Expand(const TEntityInsert& insert) override;
 
   const TDxfExtents& Extents() const { return extents_; }

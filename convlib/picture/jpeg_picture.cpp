@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <memory>
 
+#include <sys/stat.h>
+
 // jpeglib.h needs FILE and size_t declared before it.
 #include <jpeglib.h>
 
@@ -55,10 +57,23 @@ void CmykRowToRgb(const JSAMPLE* cmyk, uint8_t* rgb, uint32_t width) {
   }
 }
 
+// Huffman-coded data spend at least one bit on every 8 × 8 block of every
+// component (its DC code, in the first scan that holds the component), so
+// a file of fewer bytes cannot hold its frame. Arithmetic coding can spend
+// less and is not judged here.
+bool TooShortForFrame(const jpeg_decompress_struct& decoder, uint64_t fileBytes) {
+  if (decoder.arith_code) return false;
+  uint64_t blocks = 0;
+  for (int i = 0; i < decoder.num_components; ++i) {
+    blocks += uint64_t{decoder.comp_info[i].width_in_blocks} * decoder.comp_info[i].height_in_blocks;
+  }
+  return fileBytes * 8 < blocks;
+}
+
 // The decoding itself, with nothing between setjmp and the libjpeg calls
 // that a jump could skip the destruction of: `row` and the picture's
 // storage are owned by the caller.
-TPictureLoad Decode(std::FILE* file, TPicture& picture, std::vector<JSAMPLE>& row) {
+TPictureLoad Decode(std::FILE* file, uint64_t fileBytes, TPicture& picture, std::vector<JSAMPLE>& row) {
   jpeg_decompress_struct decoder{};
   TErrorManager errors{};
   jpeg_progress_mgr progress{};
@@ -83,6 +98,10 @@ TPictureLoad Decode(std::FILE* file, TPicture& picture, std::vector<JSAMPLE>& ro
   if (pixels == 0 || pixels > TPicture::kMaxPixels) {
     jpeg_destroy_decompress(&decoder);
     return pixels == 0 ? TPictureLoad::Unreadable : TPictureLoad::TooLarge;
+  }
+  if (TooShortForFrame(decoder, fileBytes)) {
+    jpeg_destroy_decompress(&decoder);
+    return TPictureLoad::Unreadable;
   }
   picture.width = decoder.output_width;
   picture.height = decoder.output_height;
@@ -116,8 +135,10 @@ TPictureLoad ReadJpegPicture(const std::filesystem::path& path, TPicture& pictur
   if (!IsRegularFile(path)) return TPictureLoad::Unreadable;
   const std::unique_ptr<std::FILE, TFileCloser> file(std::fopen(path.c_str(), "rb"));
   if (!file) return TPictureLoad::Unreadable;
+  struct stat info {};
+  if (fstat(fileno(file.get()), &info) != 0) return TPictureLoad::Unreadable;
   std::vector<JSAMPLE> row;
-  return Decode(file.get(), picture, row);
+  return Decode(file.get(), static_cast<uint64_t>(info.st_size), picture, row);
 }
 
 bool LoadJpegPicture(const std::filesystem::path& path, TPicture& picture) {

@@ -7,9 +7,10 @@
 namespace farrow {
 
 // Grey pictures stay grey (one channel), all others become red-green-blue.
-// False when the file cannot be opened or decoded, or is larger than
-// TPicture::kMaxPixels; the decoder's warnings (a truncated file, for one)
-// are not failures.
+// False when the file cannot be opened or decoded, is larger than
+// TPicture::kMaxPixels, or is too short to hold the frame its header
+// claims (both found before the pixels are allocated); the decoder's
+// warnings (a file that ends a little early, for one) are not failures.
 bool LoadJpegPicture(const std::filesystem::path& path, TPicture& picture);
 
 // As LoadJpegPicture, telling a picture beyond TPicture::kMaxPixels

@@ -8,8 +8,9 @@ namespace farrow {
 
 struct TConvError {
   int32_t status;
+  uint8_t detail = 0;  // FARROW3_DETAIL_*, for a status of more than one cause
 };
 
-[[noreturn]] inline void RaiseStatus(int32_t status) { throw TConvError{status}; }
+[[noreturn]] inline void RaiseStatus(int32_t status, uint8_t detail = 0) { throw TConvError{status, detail}; }
 
 }  // namespace farrow

@@ -1,9 +1,5 @@
 #include "editor/files/file_transfer.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-
 #include "platform/atomic_file.h"
 
 namespace quillet {
@@ -13,10 +9,9 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std:
 }
 
 FileResult WriteThroughTemporary(const std::filesystem::path& path, std::string_view bytes) {
-  const std::string temporary = path.string() + kTemporarySuffix;
-  if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) return FileResult::StaleTemporary;
   switch (platform::WriteFileAtomically(path, bytes, kTemporarySuffix)) {
     case platform::WriteFileResult::Ok: return FileResult::Done;
+    case platform::WriteFileResult::StaleTemporary: return FileResult::StaleTemporary;
     case platform::WriteFileResult::CannotCreate: return FileResult::Damaged;
     case platform::WriteFileResult::ReadOnlyTarget:
     case platform::WriteFileResult::CannotReplace:

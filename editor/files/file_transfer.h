@@ -16,10 +16,11 @@ inline constexpr char kTemporarySuffix[] = "__";
 // nullopt when the file cannot be read or exceeds `maxBytes`.
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std::size_t maxBytes);
 
-// The data are complete and flushed in P + "__" before one rename replaces
-// P, so the old file survives any failure. Done, StaleTemporary (an old
-// temporary that cannot be removed), Damaged (cannot create or write) or
-// CannotReplace (a write-protected target, or the rename failed).
+// The data are complete and flushed in P + "__" (beside the file a link at
+// P names) before one rename replaces that file, so the old file survives
+// any failure. Done, StaleTemporary (an old temporary that cannot be
+// removed), Damaged (cannot create or write) or CannotReplace (a
+// write-protected target, the rename failed, or the folder not flushed).
 FileResult WriteThroughTemporary(const std::filesystem::path& path, std::string_view bytes);
 
 // `text` in the narrow code page, cut to `maxBytes` bytes.

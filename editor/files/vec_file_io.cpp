@@ -13,6 +13,9 @@ namespace {
 
 constexpr std::size_t kMaxFileBytes =
     TVecFileIo::kHeaderSize + static_cast<std::size_t>(TVecFileIo::kMaxPoints) * TVecFileIo::kRecordSize;
+// Room past the largest file, so that a file of too many records is judged
+// by the format's rule and not refused as too large to read.
+constexpr std::size_t kReadLimit = kMaxFileBytes + 1024 * 1024;
 
 struct VecContents {
   std::u16string title;
@@ -20,13 +23,14 @@ struct VecContents {
 };
 
 // Reads the header and every record; a count outside 0..131072 is
-// VecCountOutOfRange, a short file Damaged.
+// VecCountOutOfRange, a file shorter or longer than its records Damaged.
 FileResult DecodeContents(std::string_view bytes, platform::CodePage narrow, VecContents& contents) {
   formats::vec::File file;
   switch (formats::vec::Decode(bytes, file)) {
     case formats::vec::ReadResult::Done: break;
     case formats::vec::ReadResult::CountOutOfRange: return FileResult::VecCountOutOfRange;
-    case formats::vec::ReadResult::Truncated: return FileResult::Damaged;
+    case formats::vec::ReadResult::Truncated:
+    case formats::vec::ReadResult::TrailingBytes: return FileResult::Damaged;
   }
   contents.title = platform::CodePageToWide(file.title, narrow);
   contents.points = std::move(file.records);
@@ -34,8 +38,7 @@ FileResult DecodeContents(std::string_view bytes, platform::CodePage narrow, Vec
 }
 
 FileResult ReadContents(const std::filesystem::path& path, platform::CodePage narrow, VecContents& contents) {
-  // A file may carry bytes after its records; only the declared ones count.
-  const std::optional<std::string> bytes = ReadFileBytes(path, kMaxFileBytes + 1024 * 1024);
+  const std::optional<std::string> bytes = ReadFileBytes(path, kReadLimit);
   if (!bytes) return FileResult::Damaged;
   return DecodeContents(*bytes, narrow, contents);
 }
@@ -84,7 +87,7 @@ FileResult TVecFileIo::readInfo(TFileInfo& info) const {
 }
 
 FileResult TVecFileIo::read(TFileInfo& info, MdlGroup& group) const {
-  const std::optional<std::string> bytes = ReadFileBytes(info.path, kMaxFileBytes + 1024 * 1024);
+  const std::optional<std::string> bytes = ReadFileBytes(info.path, kReadLimit);
   if (!bytes) return FileResult::Damaged;
   return decode(*bytes, info, group);
 }

@@ -2,6 +2,7 @@
 
 #include "formats/bytes/byte_reader.h"
 #include "formats/bytes/byte_writer.h"
+#include "formats/bytes/stroke_position.h"
 
 namespace formats::vec {
 namespace {
@@ -10,7 +11,7 @@ Record ReadRecord(ByteReader& in) {
   Record record;
   record.x = in.I16();
   record.y = in.I16();
-  record.flags = in.U8();
+  record.flags = static_cast<uint8_t>(in.U8() & (kPositionMask | kAttributeMask));
   return record;
 }
 
@@ -25,6 +26,13 @@ ReadResult DecodeHeader(std::string_view bytes, Header& header) {
   return ReadResult::Done;
 }
 
+ReadResult CheckSize(const Header& header, uint64_t fileSize) {
+  if (header.count < 0 || header.count > kMaxPoints) return ReadResult::CountOutOfRange;
+  const uint64_t whole = kHeaderSize + kRecordSize * static_cast<uint64_t>(header.count);
+  if (fileSize < whole) return ReadResult::Truncated;
+  return fileSize > whole ? ReadResult::TrailingBytes : ReadResult::Done;
+}
+
 Record DecodeRecord(std::string_view bytes) {
   ByteReader in(bytes);
   return ReadRecord(in);
@@ -33,9 +41,8 @@ Record DecodeRecord(std::string_view bytes) {
 ReadResult Decode(std::string_view bytes, File& file) {
   Header header;
   if (DecodeHeader(bytes, header) != ReadResult::Done) return ReadResult::Truncated;
-  if (header.count < 0 || header.count > kMaxPoints) return ReadResult::CountOutOfRange;
+  if (const ReadResult size = CheckSize(header, bytes.size()); size != ReadResult::Done) return size;
   ByteReader in(bytes.substr(kHeaderSize));
-  if (static_cast<uint64_t>(header.count) > in.remaining() / kRecordSize) return ReadResult::Truncated;
   file.title = std::move(header.title);
   file.grid = header.grid;
   file.records.clear();

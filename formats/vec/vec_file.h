@@ -8,8 +8,12 @@
 // marker's own field; zero means counts of a fixed grid of 10922 counts
 // across the field.
 // Record: int16 x, int16 y, one flag byte (stroke_position.h: the place in
-// the stroke in bits 2-3, the attribute in bits 0-1; converted files may
-// carry other attribute bits).
+// the stroke in bits 2-3, the attribute in bits 0-1; bits 4-7 are zero and
+// not read).
+//
+// A file is whole when it holds exactly the header and `count` records, the
+// count within 0..kMaxPoints. Fewer bytes are a truncated file, more a
+// damaged one: every reader applies this one rule.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -53,14 +57,18 @@ struct File {
 enum class ReadResult : uint8_t {
   Done,
   Truncated,        // the header or the declared records run past the end
+  TrailingBytes,    // bytes after the declared records
   CountOutOfRange,  // a count below 0 or above kMaxPoints
 };
 
 // The header from the first kHeaderSize bytes; Truncated when fewer.
 ReadResult DecodeHeader(std::string_view bytes, Header& header);
+// Whether a file of `fileSize` bytes with this header is whole: the count
+// is checked first, then the size against the count's records.
+ReadResult CheckSize(const Header& header, uint64_t fileSize);
 // One record from its kRecordSize bytes (`bytes` must hold them).
 Record DecodeRecord(std::string_view bytes);
-// A whole file. Bytes after the declared records are ignored.
+// A whole file, by the rule above.
 ReadResult Decode(std::string_view bytes, File& file);
 
 // The file's bytes: the title cut to kTitleBytes, the count of `records`.

@@ -8,6 +8,7 @@
 
 #include "tests/convlib/farrow3_api.h"
 #include "tests/convlib/vec_fixture.h"
+#include "tests/formats/vec_count_cases.h"
 
 namespace farrow::testing {
 namespace {
@@ -56,7 +57,8 @@ TEST_F(ConversionTest, PointsOfTheCallersGridComeBackUnchanged) {
   EXPECT_EQ(Value(result_.sizeY), 5000);
   EXPECT_EQ(Value(result_.dxfVersion), 5);
   EXPECT_EQ(result_.unsupportedEntity[0], '\0');
-  EXPECT_EQ(std::memcmp(result_.reserved, "\0\0\0", 3), 0);
+  EXPECT_EQ(Value(result_.statusDetail), FARROW3_DETAIL_NONE);
+  EXPECT_EQ(std::memcmp(result_.reserved, "\0\0", 2), 0);
 }
 
 TEST_F(ConversionTest, TheFixedGridHas10922CountsAcrossTheField) {
@@ -114,6 +116,20 @@ TEST_F(ConversionTest, AVectorFileOfTheWrongSizeIsUnreadable) {
     const std::filesystem::path path = folder_.path() / "sized.vec";
     WriteFileBytes(path, bytes);
     EXPECT_EQ(Convert(DefaultParam(path)), FARROW3_STATUS_UNREADABLE);
+  }
+}
+
+// Exactly the header and its count of records, or the file is refused.
+TEST_F(ConversionTest, TheCountMustMatchTheRecords) {
+  for (const formats::vec::testing::CountCase& c : formats::vec::testing::CountCases()) {
+    SCOPED_TRACE(c.name);
+    const std::filesystem::path path = folder_.path() / "counted.vec";
+    WriteFileBytes(path, formats::vec::testing::CountCaseBytes(c));
+    EXPECT_EQ(Convert(DefaultParam(path)), c.convertStatus);
+    if (c.whole) {
+      EXPECT_EQ(ResultPoints(result_), (std::vector<TMcVect>{P(0, 0, kFirst), P(100, -50, kLast),
+                                                             P(200, -100, kFirst), P(300, -150, kLast)}));
+    }
   }
 }
 

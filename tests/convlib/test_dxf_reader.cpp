@@ -87,24 +87,39 @@ TEST_F(DxfReaderTest, CommentsAndSectionsOfOtherWritersArePassedOver) {
   // A preview picture as current writers store it: hexadecimal chunks.
   const std::string thumbnail =
       Section("THUMBNAILIMAGE", Groups({{90, "12"}, {310, "0A1B2C3D4E5F0A1B2C3D4E5F"}, {310, "FFFE00"}}));
-  const std::string layerTable =
-      Groups({{0, "TABLE"}, {2, "LAYER"}, {999, "layers"}, {0, "LAYER"}, {2, "0"}, {999, ""}, {6, "CONTINUOUS"},
-              {0, "ENDTAB"}});
+  const std::string layerTable = Groups({{0, "TABLE"},
+                                         {2, "LAYER"},
+                                         {999, "layers"},
+                                         {0, "LAYER"},
+                                         {2, "0"},
+                                         {999, ""},
+                                         {6, "CONTINUOUS"},
+                                         {0, "ENDTAB"}});
   const std::vector<TextCase> cases = {
       {"a comment before SECTION", comment + entities + "0\nEOF\n", 0},
-      {"a comment between SECTION and its name", "0\nSECTION\n" + comment + "2\nENTITIES\n" + line +
-                                                     "0\nENDSEC\n0\nEOF\n", 0},
+      {"a comment between SECTION and its name",
+       "0\nSECTION\n" + comment + "2\nENTITIES\n" + line + "0\nENDSEC\n0\nEOF\n", 0},
       {"a comment between the groups of an entity",
-       Section("ENTITIES", Groups({{0, "LINE"}, {8, "0"}, {10, "0"}, {999, "start"}, {20, "0"}, {11, "10"},
-                                   {999, "0"}, {21, "5"}})) +
+       Section("ENTITIES", Groups({{0, "LINE"},
+                                   {8, "0"},
+                                   {10, "0"},
+                                   {999, "start"},
+                                   {20, "0"},
+                                   {11, "10"},
+                                   {999, "0"},
+                                   {21, "5"}})) +
            "0\nEOF\n",
        0},
       {"comments inside a table", Section("TABLES", layerTable) + entities + "0\nEOF\n", 0},
       {"a comment before EOF", entities + comment + "0\nEOF\n", 0},
       {"a thumbnail section", thumbnail + entities + "0\nEOF\n", 0},
       {"a data store with binary-looking values",
-       Section("ACDSDATA", Groups({{70, "2"}, {0, "ACDSSCHEMA"}, {310, "\x01\x7F\xFE\xFF"}, {0, "ACDSRECORD"},
-                                   {2, "ENTITIES"}, {1, "SECTION"}})) +
+       Section("ACDSDATA", Groups({{70, "2"},
+                                   {0, "ACDSSCHEMA"},
+                                   {310, "\x01\x7F\xFE\xFF"},
+                                   {0, "ACDSRECORD"},
+                                   {2, "ENTITIES"},
+                                   {1, "SECTION"}})) +
            entities + "0\nEOF\n",
        0},
   };
@@ -123,7 +138,8 @@ TEST_F(DxfReaderTest, MalformedDrawingsAreSyntaxErrors) {
       {"ends after a code line", entities + "0\n", 30},
       {"blank before SECTION", "0\n SECTION\n2\nENTITIES\n" + line + "0\nENDSEC\n0\nEOF\n", 30},
       {"section without name", "0\nSECTION\n0\nENTITIES\n0\nENDSEC\n0\nEOF\n", 30},
-      {"an unknown section that never ends", entities + Groups({{0, "SECTION"}, {2, "ACDSDATA"}, {70, "2"}}), 30},
+      {"an unknown section that never ends", entities + Groups({{0, "SECTION"}, {2, "ACDSDATA"}, {70, "2"}}),
+       30},
       {"an unknown section with a code that is no integer",
        Section("THUMBNAILIMAGE", Groups({{90, "3"}}) + "31O\n0A0B0C\n") + entities + "0\nEOF\n", 30},
       {"a comment code with a blank inside", "99 9\nwritten by hand\n" + entities + "0\nEOF\n", 30},
@@ -301,19 +317,28 @@ TEST_F(DxfReaderTest, AnLwPolylineKeepsTheVerticesItDeclares) {
 
 TEST_F(DxfReaderTest, BlockReferencesThatCannotBeResolved) {
   const std::string line = Line(0, 0, 10, 5);
-  const std::vector<std::pair<const char*, DxfDrawing>> cases = {
-      {"no blocks at all", {.entities = Insert("B", 0, 0)}},
-      {"an undefined block", {.blocks = Block("A", line), .entities = Insert("B", 0, 0)}},
+  const struct {
+    const char* name;
+    DxfDrawing drawing;
+    uint8_t detail;
+  } cases[] = {
+      {"no blocks at all", {.entities = Insert("B", 0, 0)}, FARROW3_DETAIL_BLOCK_UNDEFINED},
+      {"an undefined block",
+       {.blocks = Block("A", line), .entities = Insert("B", 0, 0)},
+       FARROW3_DETAIL_BLOCK_UNDEFINED},
       {"a block that places itself",
-       {.blocks = Block("A", line + Insert("A", 1, 0)), .entities = Insert("A", 0, 0)}},
+       {.blocks = Block("A", line + Insert("A", 1, 0)), .entities = Insert("A", 0, 0)},
+       FARROW3_DETAIL_BLOCK_INSERTS_ITSELF},
       {"blocks that place each other",
        {.blocks =
             Block("A", Insert("B", 1, 0)) + Block("B", Insert("C", 1, 0)) + Block("C", Insert("A", 1, 0)),
-        .entities = Insert("A", 0, 0)}},
+        .entities = Insert("A", 0, 0)},
+       FARROW3_DETAIL_BLOCK_INSERTS_ITSELF},
   };
-  for (const auto& [name, drawing] : cases) {
-    SCOPED_TRACE(name);
-    EXPECT_EQ(ConvertDrawing(drawing), FARROW3_STATUS_DXF_BLOCK_MISSING);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ConvertDrawing(c.drawing), FARROW3_STATUS_DXF_BLOCK_MISSING);
+    EXPECT_EQ(int{result_.statusDetail}, c.detail);
   }
 }
 
@@ -333,7 +358,9 @@ DxfDrawing BlockChain(int depth) {
 TEST_F(DxfReaderTest, NestingIsBoundedAt64References) {
   ASSERT_EQ(ConvertDrawing(BlockChain(64)), FARROW3_STATUS_OK);
   EXPECT_EQ(Output(), (Points{P(63, 0, kFirst), P(1063, 500, kLast)}));
+  EXPECT_EQ(int{result_.statusDetail}, FARROW3_DETAIL_NONE);
   EXPECT_EQ(ConvertDrawing(BlockChain(65)), FARROW3_STATUS_DXF_BLOCK_MISSING);
+  EXPECT_EQ(int{result_.statusDetail}, FARROW3_DETAIL_BLOCKS_TOO_DEEP);
 }
 
 TEST_F(DxfReaderTest, ABlockIsFoundByItsSecondNameToo) {

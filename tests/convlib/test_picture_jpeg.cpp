@@ -79,16 +79,38 @@ TEST_F(PictureJpegTest, BrokenFilesAreUnreadable) {
             FARROW3_STATUS_UNREADABLE);
 }
 
-TEST_F(PictureJpegTest, AHeaderClaimingAHugePictureIsTooLarge) {
-  std::string bytes = ReadFileBytes(WriteHalfDark(1));
+// The bytes of a small JPEG whose frame header claims `side` × `side` pixels.
+std::string WithClaimedSide(std::string bytes, uint16_t side) {
   const std::size_t frame =
       bytes.find("\xFF\xC0");  // baseline frame header: length, precision, height, width
-  ASSERT_NE(frame, std::string::npos);
+  if (frame == std::string::npos) return {};
   for (std::size_t at : {frame + 5, frame + 7}) {
-    bytes[at] = static_cast<char>(0xFD);  // 65000
-    bytes[at + 1] = static_cast<char>(0xE8);
+    bytes[at] = static_cast<char>(side >> 8);
+    bytes[at + 1] = static_cast<char>(side & 0xFF);
   }
+  return bytes;
+}
+
+TEST_F(PictureJpegTest, AHeaderClaimingAHugePictureIsTooLarge) {
+  const std::string bytes = WithClaimedSide(ReadFileBytes(WriteHalfDark(1)), 65000);
+  ASSERT_FALSE(bytes.empty());
   EXPECT_EQ(Convert(PictureParam(Write("huge.jpg", bytes), kScanMode)), FARROW3_STATUS_OUT_OF_RANGE);
+}
+
+// A few hundred bytes cannot hold the million blocks of 8192 × 8192 pixels:
+// refused as unreadable, by the conversion and by the bitmap export.
+TEST_F(PictureJpegTest, AFileTooShortForItsFrameIsUnreadable) {
+  for (const int channels : {1, 3}) {
+    SCOPED_TRACE(channels);
+    const std::string bytes = WithClaimedSide(ReadFileBytes(WriteHalfDark(channels)), 8192);
+    ASSERT_FALSE(bytes.empty());
+    ASSERT_LT(bytes.size(), 2000u);
+    const std::filesystem::path path = Write("claims.jpg", bytes);
+    EXPECT_EQ(Convert(PictureParam(path, kScanMode)), FARROW3_STATUS_UNREADABLE);
+    const std::filesystem::path bitmap = folder_.path() / "claims.bmp";
+    EXPECT_EQ(lib().jpegToBmpFile(path.c_str(), bitmap.c_str()), 0);
+    EXPECT_FALSE(std::filesystem::exists(bitmap));
+  }
 }
 
 }  // namespace

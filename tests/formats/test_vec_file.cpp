@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/formats/vec_count_cases.h"
+
 namespace formats::vec {
 namespace {
 
@@ -32,7 +34,7 @@ TEST(VecFile, CutsTheTitleAtTwentyBytes) {
 }
 
 TEST(VecFile, ReadsBackWhatItWrites) {
-  const std::vector<Record> records{{-5, 7, 0x05}, {300, -300, 0x0C}, {0, 0, 0xFF}};
+  const std::vector<Record> records{{-5, 7, 0x05}, {300, -300, 0x0C}, {0, 0, 0x0F}};
   File file;
   ASSERT_EQ(Decode(Encode("\x83\x8D\x83\x53", 0, records), file), ReadResult::Done);
   EXPECT_EQ(file.title, "\x83\x8D\x83\x53");
@@ -48,10 +50,20 @@ TEST(VecFile, ReadsTheTitleUpToItsTerminatorWithinTwentyOneBytes) {
   EXPECT_EQ(file.title, "AB");
 }
 
-TEST(VecFile, IgnoresBytesAfterTheDeclaredRecords) {
+TEST(VecFile, TakesOnlyAHeaderAndExactlyItsCountOfRecords) {
+  for (const testing::CountCase& c : testing::CountCases()) {
+    File file;
+    EXPECT_EQ(Decode(testing::CountCaseBytes(c), file) == ReadResult::Done, c.whole) << c.name;
+  }
   File file;
-  ASSERT_EQ(Decode(HeaderBytes("", 1) + "\x02\x00\x03\x00\x0C"s + "spare", file), ReadResult::Done);
-  EXPECT_EQ(file.records, (std::vector<Record>{{2, 3, 0x0C}}));
+  EXPECT_EQ(Decode(HeaderBytes("", 1) + "\x02\x00\x03\x00\x0C"s + "spare", file), ReadResult::TrailingBytes);
+}
+
+TEST(VecFile, ReadsThePositionAndAttributeBitsOfTheFlagByte) {
+  File file;
+  ASSERT_EQ(Decode(HeaderBytes("", 2) + "\x02\x00\x03\x00\x15"s + "\x04\x00\x05\x00\xFE"s, file),
+            ReadResult::Done);
+  EXPECT_EQ(file.records, (std::vector<Record>{{2, 3, 0x05}, {4, 5, 0x0E}}));
 }
 
 TEST(VecFile, RefusesDamagedFiles) {

@@ -4,8 +4,10 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <fstream>
 
+#include "platform/atomic_file_calls.h"
 #include "tests/platform/scratch_folder.h"
 
 namespace platform {
@@ -93,7 +95,8 @@ TEST(WriteFileAtomically, TheReplacedFileKeepsItsPermissions) {
   testing::ScratchFolder folder;
   const auto target = folder.path() / "secret.ini";
   std::ofstream(target) << "old";
-  std::filesystem::permissions(target, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  std::filesystem::permissions(target,
+                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   ASSERT_EQ(WriteFileAtomically(target, "new"), WriteFileResult::Ok);
   EXPECT_EQ(std::filesystem::status(target).permissions() & std::filesystem::perms::all,
             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
@@ -112,11 +115,69 @@ TEST(WriteFileAtomically, KilledSavesLeaveOneTemporaryNameNotAPile) {
   ASSERT_EQ(WriteFileAtomically(target, "whole"), WriteFileResult::Ok);
   EXPECT_EQ(testing::ReadFileBytes(target), "whole");
   EXPECT_EQ(FileCount(folder.path()), 1u);
-  // A link planted at the temporary name is not followed.
+  // A link planted at the temporary name is removed, never followed.
   std::ofstream(folder.path() / "victim") << "keep";
   std::filesystem::create_symlink("victim", folder.path() / "out.VEC.part");
-  EXPECT_EQ(WriteFileAtomically(target, "again"), WriteFileResult::CannotCreate);
+  EXPECT_EQ(WriteFileAtomically(target, "again"), WriteFileResult::Ok);
+  EXPECT_EQ(testing::ReadFileBytes(target), "again");
   EXPECT_EQ(testing::ReadFileBytes(folder.path() / "victim"), "keep");
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(folder.path() / "out.VEC.part")));
+  // What cannot be removed stops the save before anything is written.
+  std::filesystem::create_directories(folder.path() / "out.VEC.part" / "inside");
+  EXPECT_EQ(WriteFileAtomically(target, "third"), WriteFileResult::StaleTemporary);
+  EXPECT_EQ(testing::ReadFileBytes(target), "again");
+}
+
+ssize_t FailingWrite(int, const void*, std::size_t) {
+  errno = ENOSPC;
+  return -1;
+}
+
+int FailingSync(int) {
+  errno = EIO;
+  return -1;
+}
+
+int FailingRename(const char*, const char*) {
+  errno = EXDEV;
+  return -1;
+}
+
+TEST(WriteFileAtomically, EachFailingStepReportsItselfAndLeavesNoTemporary) {
+  const AtomicFileCalls& system = SystemAtomicFileCalls();
+  const struct {
+    const char* step;
+    AtomicFileCalls calls;
+    WriteFileResult result;
+    const char* target;  // its contents afterwards
+  } cases[] = {
+      {"write",
+       {FailingWrite, system.syncFile, system.rename, system.syncFolder},
+       WriteFileResult::CannotCreate,
+       "old"},
+      {"file flush",
+       {system.write, FailingSync, system.rename, system.syncFolder},
+       WriteFileResult::CannotCreate,
+       "old"},
+      {"rename",
+       {system.write, system.syncFile, FailingRename, system.syncFolder},
+       WriteFileResult::CannotReplace,
+       "old"},
+      // The new file is in place, but a crash could still lose the rename.
+      {"folder flush",
+       {system.write, system.syncFile, system.rename, FailingSync},
+       WriteFileResult::NotFlushed,
+       "new"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.step);
+    testing::ScratchFolder folder;
+    const auto target = folder.path() / "logo.VEC";
+    std::ofstream(target) << "old";
+    EXPECT_EQ(WriteFileAtomicallyWith(c.calls, target, "new", "__"), c.result);
+    EXPECT_EQ(testing::ReadFileBytes(target), c.target);
+    EXPECT_EQ(FileCount(folder.path()), 1u);
+  }
 }
 
 TEST(ReadWholeFile, RefusesMissingFoldersAndOversizedFiles) {

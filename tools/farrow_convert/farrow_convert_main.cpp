@@ -30,8 +30,7 @@ template <typename... Args>
 void Say(std::FILE* stream, fmt::format_string<Args...> format, Args&&... args) {
   try {
     fmt::print(stream, format, std::forward<Args>(args)...);
-  } catch (const std::system_error&) {
-  }
+  } catch (const std::system_error&) {}
 }
 
 // Whether writing `output` would replace `input`: the same name, or another
@@ -49,7 +48,17 @@ constexpr int kExitConverted = 0;
 constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
 
-const char* StatusText(int32_t status) {
+// Status 34 has three causes; the result's detail tells which.
+const char* BlockStatusText(uint8_t detail) {
+  switch (detail) {
+    case FARROW3_DETAIL_BLOCK_INSERTS_ITSELF:
+      return "DXF block inserts itself, directly or through other blocks";
+    case FARROW3_DETAIL_BLOCKS_TOO_DEEP: return "DXF block references nested deeper than 64";
+    default: return "DXF block reference to a missing block";
+  }
+}
+
+const char* StatusText(int32_t status, uint8_t detail) {
   switch (status) {
     case FARROW3_STATUS_OK: return "converted";
     case FARROW3_STATUS_NOT_FOUND: return "source file not found";
@@ -62,7 +71,7 @@ const char* StatusText(int32_t status) {
     case FARROW3_STATUS_BROKEN_STROKES: return "stroke structure broken";
     case FARROW3_STATUS_DXF_SYNTAX: return "DXF syntax error";
     case FARROW3_STATUS_DXF_STYLE_MISSING: return "warning: DXF text style missing";
-    case FARROW3_STATUS_DXF_BLOCK_MISSING: return "DXF block reference to a missing block";
+    case FARROW3_STATUS_DXF_BLOCK_MISSING: return BlockStatusText(detail);
     case FARROW3_STATUS_DXF_COMPLEX_LINETYPE: return "warning: complex line type drawn without dashes";
     case FARROW3_STATUS_DXF_UNSUPPORTED_ENTITY: return "warning: DXF entity type not converted";
     case FARROW3_STATUS_DXF_NO_FONT: return "warning: DXF text but no stroke font";
@@ -89,7 +98,8 @@ bool Completed(int32_t status) {
 }
 
 const char* FileTypeName(int32_t type) {
-  static const char* const kNames[] = {"DXF", "marker vector file", "HPGL", "BMP", "JPEG", "not supported", "PNG"};
+  static const char* const kNames[] = {"DXF",  "marker vector file", "HPGL", "BMP",
+                                       "JPEG", "not supported",      "PNG"};
   return type >= 0 && type <= FARROW3_FILE_PNG ? kNames[type] : "unknown";
 }
 
@@ -108,6 +118,18 @@ std::string PictureFitHint(int32_t ratioType) {
   }
   return "the picture stretched to --size needs too many working pixels: keep its proportions (leave out "
          "--ratio, or give width or height), a smaller --size or a larger --pitch";
+}
+
+// What to change when blocks cannot be drawn (status 34), or nothing to add.
+const char* BlockHint(uint8_t detail) {
+  switch (detail) {
+    case FARROW3_DETAIL_BLOCK_UNDEFINED:
+      return "the drawing inserts a block its BLOCKS section does not define";
+    case FARROW3_DETAIL_BLOCK_INSERTS_ITSELF:
+      return "a block that contains an INSERT of itself would never end: remove that INSERT";
+    case FARROW3_DETAIL_BLOCKS_TOO_DEEP: return "explode some of the nested blocks in the drawing program";
+    default: return nullptr;
+  }
 }
 
 class Stopwatch {
@@ -165,8 +187,7 @@ int Run(const ConvertOptions& options) {
   const farrow_convert::FarrowLibrary library = farrow_convert::FarrowLibrary::Load();
   const double loadMs = loading.Milliseconds();
   if (!library.Loaded()) {
-    Say(stderr, "farrow-convert: cannot load {}: {}\n", farrow_convert::kFarrowLibraryName,
-               library.Error());
+    Say(stderr, "farrow-convert: cannot load {}: {}\n", farrow_convert::kFarrowLibraryName, library.Error());
     return kExitFailed;
   }
 
@@ -178,7 +199,7 @@ int Run(const ConvertOptions& options) {
   if (fitPicture) param.ratioType = FARROW3_RATIO_BY_WIDTH;
   Say(stdout, "input:   {} ({})\n", options.input.string(), FileTypeName(type));
   Say(stdout, "field:   {} um, {} counts, spot {} um{}\n", field->workSize, field->areaPixel, field->spotSize,
-             field->model.empty() ? "" : " (model " + field->model + ")");
+      field->model.empty() ? "" : " (model " + field->model + ")");
   Say(stdout, "library: {}\n", library.Source());
 
   TMcResult result{};
@@ -192,13 +213,16 @@ int Run(const ConvertOptions& options) {
     status = library.MultiConvertExt(&param, &result, nullptr, nullptr);
   }
   const double convertMs = converting.Milliseconds();
-  Say(stdout, "status:  {} ({})\n", status, StatusText(status));
+  Say(stdout, "status:  {} ({})\n", status, StatusText(status, result.statusDetail));
   if (status == FARROW3_STATUS_OUT_OF_RANGE && IsPicture(type)) {
     Say(stdout, "hint:    {}\n", PictureFitHint(param.ratioType));
   }
+  if (status == FARROW3_STATUS_DXF_BLOCK_MISSING && BlockHint(result.statusDetail) != nullptr) {
+    Say(stdout, "hint:    {}\n", BlockHint(result.statusDetail));
+  }
   if (result.unsupportedEntity[0] != '\0') {
     Say(stdout, "entity:  {} not converted\n",
-               std::string(result.unsupportedEntity, sizeof result.unsupportedEntity).c_str());
+        std::string(result.unsupportedEntity, sizeof result.unsupportedEntity).c_str());
   }
   const std::size_t count =
       Completed(status) && result.points != nullptr ? static_cast<std::size_t>(result.count) : 0;
@@ -208,7 +232,7 @@ int Run(const ConvertOptions& options) {
   }
   const int32_t width = result.sizeX, height = result.sizeY;
   Say(stdout, "points:  {} in {} strokes, {} x {} um\n", count,
-             farrow_convert::StrokeCount(result.points, count), width, height);
+      farrow_convert::StrokeCount(result.points, count), width, height);
 
   const Stopwatch writing;
   if (!Write(output, farrow_convert::EncodeVecFile(options.comment, result.points, count)))
@@ -221,7 +245,7 @@ int Run(const ConvertOptions& options) {
     Say(stdout, "svg:     {}\n", options.svg.string());
   }
   Say(stdout, "time:    load {:.2f} ms, convert {:.2f} ms, write {:.2f} ms\n", loadMs, convertMs,
-             writing.Milliseconds());
+      writing.Milliseconds());
   return kExitConverted;
 }
 

@@ -5,6 +5,7 @@
 #include "editor/files/file_io.h"
 #include "formats/bytes/byte_writer.h"
 #include "tests/editor/files/files_fixture.h"
+#include "tests/formats/vec_count_cases.h"
 
 namespace quillet {
 namespace {
@@ -154,6 +155,24 @@ INSTANTIATE_TEST_SUITE_P(
                                   FileResult::Damaged}),
     [](const auto& info) { return info.param.name; });
 
+// Exactly the header and its count of records, or the file is refused.
+TEST_F(VecFileTest, TheCountMustMatchTheRecords) {
+  for (const formats::vec::testing::CountCase& c : formats::vec::testing::CountCases()) {
+    SCOPED_TRACE(c.name);
+    WriteFileBytes(Path("n.VEC"), formats::vec::testing::CountCaseBytes(c));
+    TFileInfo info;
+    info.path = Path("n.VEC");
+    MdlGroup root(&settings);
+    EXPECT_EQ(static_cast<int>(io.readInfo(info)), c.editorResult);
+    EXPECT_EQ(static_cast<int>(io.read(info, root)), c.editorResult);
+    if (c.whole) {
+      ASSERT_EQ(root.children()->size(), 2u);
+      EXPECT_EQ(dynamic_cast<const MdlLines&>(*root.children()->back()).stroke(),
+                (Line{{400, -200, 0}, {600, -300, 0}}));
+    }
+  }
+}
+
 TEST_F(VecFileTest, MissingFileAndUnknownExtension) {
   TFileInfo info;
   info.path = Path("none.VEC");
@@ -182,6 +201,28 @@ TEST_F(VecFileTest, FailedSavesKeepTheOldFile) {
   std::filesystem::create_directory(Path("kept.VEC__") / "blocker");
   EXPECT_EQ(io.write(info, root), FileResult::StaleTemporary);
   EXPECT_EQ(ReadFileBytes(info.path), "old");
+}
+
+// The temporary file lies beside the file a link names: a leftover there
+// is cleared (a link planted at its name removed, not followed), and a file
+// of that name beside the link is not the save's to touch.
+TEST_F(VecFileTest, ASaveThroughALinkClearsTheLeftoverBesideTheFile) {
+  MdlGroup root(&settings);
+  AddLine(root, {{0, 0, 0}, {100, 0, 0}});
+  std::filesystem::create_directory(Path("real"));
+  WriteFileBytes(Path("real") / "linked.VEC", "old");
+  WriteFileBytes(Path("real") / "victim", "keep");
+  std::filesystem::create_symlink("victim", Path("real") / "linked.VEC__");
+  std::filesystem::create_symlink("real/linked.VEC", Path("linked.VEC"));
+  WriteFileBytes(Path("linked.VEC__"), "not ours");
+  TFileInfo info;
+  info.path = Path("linked.VEC");
+  ASSERT_EQ(io.write(info, root), FileResult::Done);
+  EXPECT_TRUE(std::filesystem::is_symlink(Path("linked.VEC")));
+  EXPECT_EQ(ReadFileBytes(Path("real") / "linked.VEC").size(), 64u + 2 * 5);
+  EXPECT_EQ(ReadFileBytes(Path("real") / "victim"), "keep");
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(Path("real") / "linked.VEC__")));
+  EXPECT_EQ(ReadFileBytes(Path("linked.VEC__")), "not ours");
 }
 
 }  // namespace

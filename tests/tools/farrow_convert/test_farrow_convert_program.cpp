@@ -164,7 +164,8 @@ TEST_F(FarrowConvertTest, AFailedConversionWritesNothing) {
 TEST_F(FarrowConvertTest, TheInputIsNeverItsOwnOutputUnderAnotherName) {
   std::filesystem::create_hard_link(Path("plot.plt"), Path("same.plt"));
   std::filesystem::create_directory(Path("sub"));
-  for (const std::string& output : {Quoted("same.plt"), "'" + (Path("sub") / ".." / "plot.plt").string() + "' "}) {
+  for (const std::string& output :
+       {Quoted("same.plt"), "'" + (Path("sub") / ".." / "plot.plt").string() + "' "}) {
     SCOPED_TRACE(output);
     const ProgramRun run = Convert(std::string(kOneToOne) + "-o " + output + Quoted("plot.plt"));
     EXPECT_EQ(run.exitCode, 2);
@@ -282,14 +283,67 @@ TEST_F(FarrowConvertTest, APictureThatDoesNotFitSaysWhichOptionToChange) {
   ProgramRun run = Convert(std::string(kModelField) + "--ratio free " + Quoted("wide.bmp"));
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_THAT(run.output, HasSubstr("status:  7"));
-  EXPECT_THAT(run.output, HasSubstr("hint:    the picture stretched to --size needs too many working pixels"));
+  EXPECT_THAT(run.output,
+              HasSubstr("hint:    the picture stretched to --size needs too many working pixels"));
   // 700 pixels at 96 dpi are 185 mm: beyond the counts of a 110 mm field.
   run = Convert(std::string(kModelField) + "--ratio one " + Quoted("wide.bmp"));
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_THAT(run.output, HasSubstr("hint:    at --ratio one the picture is as large as its pixels at --dpi"));
+  EXPECT_THAT(run.output,
+              HasSubstr("hint:    at --ratio one the picture is as large as its pixels at --dpi"));
   run = Convert(std::string(kModelField) + "--ratio one --dpi 600 " + Quoted("wide.bmp"));
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_FALSE(std::filesystem::exists(Path("missing.VEC")));
+}
+
+// A drawing whose ENTITIES insert block `entry`, with `blocks` as its
+// BLOCKS section.
+std::string BlockDrawing(const std::string& blocks, const std::string& entry) {
+  return "0\nSECTION\n2\nBLOCKS\n" + blocks + "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nINSERT\n8\n0\n2\n" +
+         entry + "\n10\n0\n20\n0\n0\nENDSEC\n0\nEOF\n";
+}
+
+std::string DxfBlock(const std::string& name, const std::string& entities) {
+  return "0\nBLOCK\n8\n0\n2\n" + name + "\n70\n0\n10\n0\n20\n0\n" + entities + "0\nENDBLK\n8\n0\n";
+}
+
+std::string DxfInsert(const std::string& name) { return "0\nINSERT\n8\n0\n2\n" + name + "\n10\n1\n20\n0\n"; }
+
+constexpr char kDxfLine[] = "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n10\n21\n5\n";
+
+// 65 blocks, each inserting the next: one reference deeper than allowed.
+std::string DeepBlocks() {
+  std::string blocks;
+  for (int i = 0; i < 65; ++i) {
+    blocks += DxfBlock("B" + std::to_string(i), i == 64 ? kDxfLine : DxfInsert("B" + std::to_string(i + 1)));
+  }
+  return blocks;
+}
+
+TEST_F(FarrowConvertTest, BlocksThatCannotBeDrawnSayWhy) {
+  const struct {
+    const char* name;
+    std::string drawing;
+    const char* status;
+    const char* hint;
+  } cases[] = {
+      {"missing", BlockDrawing(DxfBlock("A", kDxfLine), "B"), "(DXF block reference to a missing block)",
+       "its BLOCKS section does not define"},
+      {"itself", BlockDrawing(DxfBlock("A", kDxfLine + DxfInsert("A")), "A"),
+       "(DXF block inserts itself, directly or through other blocks)", "remove that INSERT"},
+      {"circle", BlockDrawing(DxfBlock("A", DxfInsert("B")) + DxfBlock("B", DxfInsert("A")), "A"),
+       "(DXF block inserts itself, directly or through other blocks)", "remove that INSERT"},
+      {"deep", BlockDrawing(DeepBlocks(), "B0"), "(DXF block references nested deeper than 64)",
+       "explode some of the nested blocks"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFileBytes(Path("blocks.dxf"), c.drawing);
+    const ProgramRun run = Convert(std::string(kOneToOne) + Quoted("blocks.dxf"));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(run.output, HasSubstr(std::string("status:  34 ") + c.status));
+    EXPECT_THAT(run.output, ::testing::ContainsRegex(std::string("hint: +[^\n]*") + c.hint)) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(Path("blocks.VEC")));
+  }
 }
 
 TEST_F(FarrowConvertTest, HelpListsTheOptions) {
