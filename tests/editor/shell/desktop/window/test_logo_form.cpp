@@ -22,8 +22,12 @@ namespace {
 
 QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
 
+// A hand-over is answered at once and carried out on the event loop's next
+// turn, which runs here.
 int64_t Send(TLogoForm& form, uint64_t dwData, std::u16string_view text) {
-  return form.OnCopyData(dwData, CopyDataTextPayload(text));
+  const int64_t result = form.OnCopyData(dwData, CopyDataTextPayload(text));
+  QCoreApplication::sendPostedEvents();
+  return result;
 }
 
 std::u16string CommandLineOpening(const std::filesystem::path& path) {
