@@ -4,6 +4,8 @@
 // messages of the setup software, and the offscreen picture of the window.
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <QImage>
 #include <QProcess>
 #include <fstream>
@@ -135,19 +137,43 @@ TEST_F(EditorProgramTest, HandOverWhileAModalDialogIsOpenIsRefused) {
   EXPECT_THAT(Log(), Not(HasSubstr("opened " + Sample("sample.VEC").string())));
 }
 
-TEST_F(EditorProgramTest, HandOverOfADamagedFileIsAnsweredBeforeItsMessageIsShown) {
-  const std::filesystem::path damaged = scratch_.path() / "damaged.VEC";
-  platform::testing::WriteFileBytes(damaged, "not a logo file");
+struct UnreadableHandOverCase {
+  const char* name;
+  void (*make)(const std::filesystem::path& path);
+};
+
+class UnreadableHandOver : public EditorProgramTest,
+                           public ::testing::WithParamInterface<UnreadableHandOverCase> {};
+
+// A waiting sender gets its answer at once; the error box opens afterwards
+// and stays open, as nobody answers it. A FIFO is not waited on.
+TEST_P(UnreadableHandOver, IsAnsweredBeforeItsMessageIsShown) {
+  const std::filesystem::path file = scratch_.path() / "handed.VEC";
+  GetParam().make(file);
   StartFirst();
-  // A waiting sender gets its answer at once; the error box opens afterwards
-  // and stays open, as nobody answers it.
   const bus::CopyDataResult sent =
       bus::SendCopyData(kMainWindowClassName, kCopyDataCommandLine,
-                        TextPayload(u"quillet " + platform::Utf8ToUtf16(damaged.string())));
+                        TextPayload(u"quillet " + platform::Utf8ToUtf16(file.string())));
   EXPECT_EQ(sent.status, bus::CopyDataStatus::Delivered);
   EXPECT_EQ(sent.result, 1);
   EXPECT_TRUE(LogSays("message box 0:")) << Log();
+  EXPECT_EQ(bus::SendCopyData(kMainWindowClassName, kCopyDataHideFaultMarker, QByteArray()).status,
+            bus::CopyDataStatus::Delivered)
+      << "the window still answers";
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, UnreadableHandOver,
+                         ::testing::Values(UnreadableHandOverCase{"DamagedFile",
+                                                                  [](const std::filesystem::path& path) {
+                                                                    platform::testing::WriteFileBytes(
+                                                                        path, "not a logo file");
+                                                                  }},
+                                           UnreadableHandOverCase{"Fifo",
+                                                                  [](const std::filesystem::path& path) {
+                                                                    ASSERT_EQ(::mkfifo(path.c_str(), 0600),
+                                                                              0);
+                                                                  }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EditorProgramTest, AFloodOfLargeMessagesLeavesTheEditorAnswering) {
   StartFirst();
