@@ -362,7 +362,8 @@ enum class TextId : uint16_t {
   SaveFileTitle,
   RedoActionHint,  // %s: the action
   UndoActionHint,
-  ModelNotInList,  // %s: the model name
+  ModelNotInList,   // %s: the model name
+  ManualNotOpened,  // %s: the manual's path
 
   Count
 };

@@ -225,7 +225,13 @@ void LogoGuiDirector::Repaint() { logoController().Redraw(); }
 void LogoGuiDirector::ShowManual() {
   const std::filesystem::path manual =
       logoController().environment().ManualPath(Text(TextId::ManualPath)).lexically_normal();
-  QDesktopServices::openUrl(QUrl::fromLocalFile(PathToQString(manual)));
+  std::error_code error;
+  if (std::filesystem::is_regular_file(manual, error) &&
+      QDesktopServices::openUrl(QUrl::fromLocalFile(PathToQString(manual))))
+    return;
+  platform::LogFormat("manual not opened: {}", manual.string());
+  ShowMessage(FormatCatalogueText(TextId::ManualNotOpened, platform::Utf8ToUtf16(manual.string())),
+              MessageKind::Warning);
 }
 
 bool LogoGuiDirector::HandleShortCut(int key, InputModifiers modifiers) {

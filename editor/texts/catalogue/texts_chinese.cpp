@@ -345,6 +345,7 @@ constexpr CatalogueEntry kEntries[] = {
     AsEnglish(RedoActionHint),
     AsEnglish(UndoActionHint),
     {ModelNotInList, u"型号 %s 不在型号列表中。"},
+    {ManualNotOpened, u"无法打开手册。\n%s"},
 };
 
 constexpr LanguageCatalogue kChinese{134, "Tahoma", "Courier New",

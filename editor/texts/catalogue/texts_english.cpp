@@ -351,6 +351,7 @@ constexpr CatalogueEntry kEntries[] = {
     {RedoActionHint, u"Redo \"%s\""},
     {UndoActionHint, u"Undo \"%s\""},
     {ModelNotInList, u"The model %s is not in the list of models."},
+    {ManualNotOpened, u"The manual could not be opened.\n%s"},
 };
 
 constexpr LanguageCatalogue kEnglish{0, "Tahoma", "Courier New", MakeSlotTexts(kEntries, Stand::Complete)};

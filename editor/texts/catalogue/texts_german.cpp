@@ -347,6 +347,7 @@ constexpr CatalogueEntry kEntries[] = {
     AsEnglish(RedoActionHint),
     AsEnglish(UndoActionHint),
     {ModelNotInList, u"Das Modell %s ist nicht in der Modellliste."},
+    {ManualNotOpened, u"Das Handbuch konnte nicht geöffnet werden.\n%s"},
 };
 
 constexpr LanguageCatalogue kGerman{0, "Tahoma", "Courier New",

@@ -349,6 +349,7 @@ constexpr CatalogueEntry kEntries[] = {
     {RedoActionHint, u"\"%s\" をやり直します。"},
     {UndoActionHint, u"\"%s\" を元に戻します。"},
     {ModelNotInList, u"機種 %s は機種一覧にありません。"},
+    {ManualNotOpened, u"マニュアルを開けませんでした。\n%s"},
 };
 
 constexpr LanguageCatalogue kJapanese{128, "MS UI Gothic", "MS Gothic",

@@ -251,13 +251,41 @@ TEST_F(WindowTest, DroppedFilesOpenOnlyTheFirstExistingOne) {
 }
 
 TEST_F(WindowTest, ManualOpensFromTheInstallFolderByMenuAndF1) {
+  const std::filesystem::path manual = home_ / "quillet-install" / "manual" / "LogoDataEditing-E.pdf";
+  platform::testing::WriteFileBytes(manual, "%PDF-1.4\n");
   UrlRecorder desktop;
   Trigger("HelpHelp");
   QTest::keyClick(form().ImageEditPane, Qt::Key_F1);
   ASSERT_EQ(desktop.opened().size(), 2u);
-  const QString expected = PathToQString(home_ / "quillet-install" / "manual" / "LogoDataEditing-E.pdf");
-  EXPECT_EQ(desktop.opened()[0].toLocalFile(), expected);
-  EXPECT_EQ(desktop.opened()[1].toLocalFile(), expected);
+  EXPECT_EQ(desktop.opened()[0].toLocalFile(), PathToQString(manual));
+  EXPECT_EQ(desktop.opened()[1].toLocalFile(), PathToQString(manual));
+}
+
+TEST_F(WindowTest, AManualThatIsNotThereIsToldNotOpened) {
+  UrlRecorder desktop;
+  ModalScript script;
+  script.Click("OneBtnOk");
+  Trigger("HelpHelp");
+  EXPECT_TRUE(desktop.opened().empty());
+  ASSERT_EQ(script.seen().size(), 1u);
+  EXPECT_EQ(script.seen()[0].text,
+            Q("The manual could not be opened.\n") +
+                PathToQString(home_ / "quillet-install" / "manual" / "LogoDataEditing-E.pdf"));
+}
+
+// Until their features exist, these commands are never offered, whatever is
+// selected; the by-value centring next to them is.
+TEST_F(WindowTest, CommandsWithoutTheirFeatureStayDisabled) {
+  ModifyDocument();
+  controller().Select(controller().root().children()->front().get());
+  controller().Refresh();
+  EXPECT_TRUE(form().LayoutCenter->isEnabled());
+  EXPECT_TRUE(form().LayoutRotateCW->isEnabled());
+  for (QAction* command :
+       {form().FileUpLoad, form().FileDownLoad, form().BtnFileUpLoad, form().BtnFileDownLoad, form().Option,
+        form().ViewSetting, form().LayoutMove, form().PopLayoutMove, form().LayoutRotate,
+        form().PopLayoutRotate, form().LayoutScale, form().PopLayoutScale})
+    EXPECT_FALSE(command->isEnabled()) << command->objectName().toStdString();
 }
 
 TEST_F(WindowTest, AboutBoxShowsTitleAndVersion) {
