@@ -68,6 +68,7 @@ void Controller::RefreshPanel() {
 void Controller::Refresh() {
   Redraw();
   RefreshPanel();
+  ShowDocumentName();
 }
 
 void Controller::SetHoverCursor(int target) {
@@ -209,8 +210,16 @@ void Controller::ShowFailure(uint8_t code) {
   if (auto text = FailureText(code)) director_->ShowMessage(*text, MessageKind::Information);
 }
 
-void Controller::SetUndoEnabled(bool enabled) { director_->EnableUndo(enabled); }
-void Controller::SetRedoEnabled(bool enabled) { director_->EnableRedo(enabled); }
+// The history reports each change of its state here; whether the document
+// counts as modified changes with it.
+void Controller::SetUndoEnabled(bool enabled) {
+  director_->EnableUndo(enabled);
+  ShowDocumentName();
+}
+void Controller::SetRedoEnabled(bool enabled) {
+  director_->EnableRedo(enabled);
+  ShowDocumentName();
+}
 void Controller::SetBusy(bool busy) { director_->SetBusy(busy); }
 
 void Controller::ClearSelectionAndRefresh() {

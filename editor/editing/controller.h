@@ -43,11 +43,13 @@ class Controller : protected HistoryListener {
   // One selected object: the panel shows it (with the selected point);
   // otherwise the document with the selection.
   virtual void RefreshPanel();
+  // Tells the director the document's file and whether it is modified.
+  virtual void ShowDocumentName() {}
   virtual void SetHoverCursor(int target);
   // Called after every recorded, undone or redone command.
   virtual void AfterCommand() {}
 
-  // Redraw, then RefreshPanel.
+  // Redraw, RefreshPanel, then the document's name and state.
   void Refresh();
 
   // --- the document ---

@@ -70,6 +70,9 @@ class GuiFeedback {
   virtual void ShowObjectInfo(Model& object, int pointIndex) = 0;
   virtual void ShowStatusText(std::u16string_view text) = 0;
   virtual void ShowCursorPosition(int32_t x, int32_t y) = 0;
+  // The document's file (empty while it has none) and whether it has changes
+  // not saved, for the window's title.
+  virtual void ShowDocumentName(const std::filesystem::path& file, bool modified) = 0;
 
   // --- command states ---
   virtual void EnableUndo(bool enabled) = 0;

@@ -36,6 +36,7 @@ class LogoController : public Controller {
   void ApplySettings() override;
   void ReadSettings() override;
   void LoadBackground() override;
+  void ShowDocumentName() override;
 
   // --- document operations ---
   void NewDocument();

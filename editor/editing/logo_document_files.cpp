@@ -132,8 +132,11 @@ bool LogoController::SaveDocument(const std::filesystem::path& path, const std::
   fileKind_ = info.kind;
   transferFileName_ = TransferFileName(path);
   transferComment_ = logoName;
+  ShowDocumentName();
   return true;
 }
+
+void LogoController::ShowDocumentName() { director().ShowDocumentName(filePath_, IsModified()); }
 
 void LogoController::LoadLinkedFile(const std::filesystem::path& path) {
   if (path.empty()) return;

@@ -110,6 +110,7 @@ class GuiDirector : public GuiFeedback {
   // --- feedback the window may leave alone ---
   void ApplyLanguage() override {}
   void ShowCursorPosition(int32_t /*x*/, int32_t /*y*/) override {}
+  void ShowDocumentName(const std::filesystem::path& /*file*/, bool /*modified*/) override {}
   // Passes the flag on to the four parts of the layout menu.
   void EnableLayout(bool enabled) override;
   FillProgress& FillProgressWindow() override { return silentFill_; }

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -150,6 +151,12 @@ void TLogoForm::BuildFileAndEditMenus() {
   Option = MenuItem(File, "Option", this, &TLogoForm::ClickOption);
   File->addSeparator();
   FileExit = MenuItem(File, "FileExit", this, &TLogoForm::FileExitClick);
+  // The keys every desktop program has for these; the editing keys stay the
+  // drawing area's own.
+  FileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+  FileOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  FileSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  FileSaveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
 
   Edit = MainMenu(menuBar(), "Edit");
   EditUndo = MenuItem(Edit, "EditUndo", this, &TLogoForm::ClickUndo);

@@ -56,6 +56,9 @@ class TLogoForm : public QMainWindow {
 
   // Catalogue texts for every caption and hint, the catalogue's font.
   void ApplyFormLanguage();
+  // The title: the document's file name with a mark while it is modified, or
+  // the program's title for a document without a file.
+  void ShowDocumentName(const QString& fileName, bool modified);
 
   // The radio item of the zoom menu for a ladder value (none otherwise).
   QAction* ZoomItem(int zoom) const;
@@ -207,6 +210,7 @@ class TLogoForm : public QMainWindow {
   // take the focus (a modal dialog is open or the window is disabled).
   bool AcceptActivation();
   void DisableUnbuiltFeatures();
+  void ShowWindowTitle();
   // Carries out the accepted hand-overs one after the other; one that opens a
   // dialog finishes before the next begins.
   void RunHandOvers();
@@ -220,6 +224,7 @@ class TLogoForm : public QMainWindow {
   };
   std::deque<HandOver> handOvers_;
   bool runningHandOver_ = false;
+  QString documentFileName_;
 };
 
 }  // namespace quillet

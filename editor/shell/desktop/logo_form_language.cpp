@@ -28,10 +28,23 @@ constexpr std::array<TextId, kZoomLadder.size()> kZoomCaptions{
 
 }  // namespace
 
+void TLogoForm::ShowDocumentName(const QString& fileName, bool modified) {
+  documentFileName_ = fileName;
+  ShowWindowTitle();
+  setWindowModified(modified);
+}
+
+// "[*]" is where the modified mark goes. The desktop adds the program's name
+// (the application's display name) to a title that does not end with it.
+void TLogoForm::ShowWindowTitle() {
+  const QString mark = QStringLiteral("[*]");
+  setWindowTitle(documentFileName_.isEmpty() ? mark + CatalogueText(TextId::ProgramTitle)
+                                             : documentFileName_ + mark);
+}
+
 void TLogoForm::ApplyFormLanguage() {
-  const QString title = CatalogueText(TextId::ProgramTitle);
-  QApplication::setApplicationDisplayName(title);
-  setWindowTitle(title);
+  QApplication::setApplicationDisplayName(CatalogueText(TextId::ProgramTitle));
+  ShowWindowTitle();
   RegisterCatalogueFonts();
   ApplyCatalogueFont(*this);
 

@@ -273,6 +273,10 @@ void LogoGuiDirector::ShowCursorPosition(int32_t x, int32_t y) {
   form_.StatusPanel1->setText(QString::fromStdString(fmt::format("({:.3f},{:.3f})", x / 1000.0, y / 1000.0)));
 }
 
+void LogoGuiDirector::ShowDocumentName(const std::filesystem::path& file, bool modified) {
+  form_.ShowDocumentName(PathToQString(file.filename()), modified);
+}
+
 // --- questions and dialogs ---
 
 int LogoGuiDirector::ShowMessage(std::u16string_view text, MessageKind kind) {

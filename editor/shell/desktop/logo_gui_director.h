@@ -75,6 +75,7 @@ class LogoGuiDirector : public GuiDirector {
   void ShowObjectInfo(Model& object, int pointIndex) override;
   void ShowStatusText(std::u16string_view text) override;
   void ShowCursorPosition(int32_t x, int32_t y) override;
+  void ShowDocumentName(const std::filesystem::path& file, bool modified) override;
 
   // --- command states ---
   void EnableUndo(bool enabled) override;

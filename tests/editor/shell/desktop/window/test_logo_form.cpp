@@ -22,6 +22,13 @@ namespace {
 
 QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
 
+// The title as the desktop shows it: Qt puts the modified mark where "[*]"
+// stands.
+QString ShownTitle(const QWidget& window) {
+  QString title = window.windowTitle();
+  return title.replace(QStringLiteral("[*]"), window.isWindowModified() ? QStringLiteral("*") : QString());
+}
+
 // A hand-over is answered at once and carried out on the event loop's next
 // turn, which runs here.
 int64_t Send(TLogoForm& form, uint64_t dwData, std::u16string_view text) {
@@ -288,6 +295,60 @@ TEST_F(WindowTest, CommandsWithoutTheirFeatureStayDisabled) {
     EXPECT_FALSE(command->isEnabled()) << command->objectName().toStdString();
 }
 
+TEST_F(WindowTest, TitleShowsTheFileNameAndMarksChangesUntilSaved) {
+  EXPECT_EQ(ShownTitle(form()), Q("Logo data editing"));
+  ModifyDocument();
+  EXPECT_EQ(ShownTitle(form()), Q("*Logo data editing"));
+  const std::filesystem::path file = Scratch("mine.LOGO");
+  std::filesystem::copy_file(Sample("sample.LOGO"), file);
+  ModalScript script;
+  script.Click("ThreeBtnNo");
+  controller().OpenDocument(file);
+  EXPECT_EQ(ShownTitle(form()), Q("mine.LOGO"));
+  ModifyDocument();
+  EXPECT_EQ(ShownTitle(form()), Q("mine.LOGO*"));
+  QTest::keyClick(form().ImageEditPane, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(ShownTitle(form()), Q("mine.LOGO"));
+  EXPECT_FALSE(controller().IsModified()) << "Ctrl+S saved the document";
+  EXPECT_NE(platform::testing::ReadFileBytes(file), platform::testing::ReadFileBytes(Sample("sample.LOGO")));
+}
+
+struct ShortcutCase {
+  const char* name;
+  Qt::KeyboardModifiers modifiers;
+  Qt::Key key;
+  const char* dialogClass;  // the dialog the command opens
+};
+
+class FileShortcut : public WindowTest, public ::testing::WithParamInterface<ShortcutCase> {};
+
+TEST_P(FileShortcut, OpensItsCommandsDialog) {
+  ModalScript script;
+  script.CloseWindow();
+  QTest::keyClick(form().ImageEditPane, GetParam().key, GetParam().modifiers);
+  ASSERT_EQ(script.seen().size(), 1u);
+  EXPECT_EQ(script.seen()[0].className, QString::fromLatin1(GetParam().dialogClass));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, FileShortcut,
+                         ::testing::Values(ShortcutCase{"Open", Qt::ControlModifier, Qt::Key_O,
+                                                        "quillet::CheckedFileDialog"},
+                                           ShortcutCase{"SaveOfAnUntitledDocument", Qt::ControlModifier,
+                                                        Qt::Key_S, "quillet::CheckedFileDialog"},
+                                           ShortcutCase{"SaveAs", Qt::ControlModifier | Qt::ShiftModifier,
+                                                        Qt::Key_S, "quillet::CheckedFileDialog"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WindowTest, CtrlNStartsANewDocumentAfterTheSaveQuestion) {
+  ModifyDocument();
+  ModalScript script;
+  script.Click("ThreeBtnNo");
+  QTest::keyClick(form().ImageEditPane, Qt::Key_N, Qt::ControlModifier);
+  ASSERT_EQ(script.seen().size(), 1u);
+  EXPECT_TRUE(controller().root().children()->empty());
+  EXPECT_FALSE(form().isWindowModified());
+}
+
 TEST_F(WindowTest, AboutBoxShowsTitleAndVersion) {
   ModalScript script;
   script.Click("OneBtnOk");
@@ -378,7 +439,7 @@ TEST_P(WindowLanguage, CaptionsHintsTitleAndFont) {
   EXPECT_EQ(form().File->title(), Q(c.fileMenu));
   EXPECT_EQ(form().BtnFileNew->toolTip(), Q(c.newHint));
   EXPECT_EQ(form().KxSelectLbl->text(), Q(c.modelLabel));
-  EXPECT_EQ(form().windowTitle(), Q(c.title));
+  EXPECT_EQ(ShownTitle(form()), Q(c.title));
   EXPECT_EQ(form().font().family(), Q(c.font));
   EXPECT_EQ(Item("Bairitu7500")->text(), c.language == DisplayLanguage::Japanese ? Q("７５倍") : Q("x75"));
 }
