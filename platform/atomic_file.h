@@ -16,6 +16,10 @@ enum class WriteFileResult {
   NotFlushed,      // the file was replaced, but its folder could not be flushed to disk
 };
 
+// Why a write failed, in words for a log line ("the file is write-protected");
+// empty for Ok.
+std::string_view WriteFileResultText(WriteFileResult result);
+
 // Writes `bytes` to a temporary file beside the file the save replaces
 // (its name + `tempSuffix`, ".part" unless another suffix is given: one
 // name per target, so killed saves leave no pile of leftovers), flushes it

@@ -5,6 +5,7 @@
 #include "editor/settings/machine_models.h"
 #include "editor/texts/resource_data.h"
 #include "platform/code_page.h"
+#include "platform/log_sink.h"
 #include "platform/path_util.h"
 
 namespace quillet {
@@ -45,11 +46,30 @@ LogoController::LogoController(RegInfo& environment, const DirectorMaker& makeDi
 }
 
 LogoController::~LogoController() {
-  WriteToolSettings();
-  environment_.SaveSettings();
+  if (!settingsSavedAtClose_) {
+    WriteToolSettings();
+    SaveSettingsLogged();
+  }
   // The generator goes before the notice it reports to.
   modelSettings().boldGenerator.reset();
   DetachDirector();
+}
+
+void LogoController::SaveSettingsAtClose() {
+  WriteToolSettings();
+  settingsSavedAtClose_ = true;
+  if (SaveSettingsLogged()) return;
+  const std::u16string file = platform::Utf8ToUtf16(environment_.SettingsFilePath().string());
+  director().ShowMessage(FormatCatalogueText(TextId::SettingsSaveFailed, file), MessageKind::Error);
+}
+
+bool LogoController::SaveSettingsLogged() {
+  const platform::IniUpdate saved = environment_.SaveSettings();
+  if (!saved) {
+    platform::LogFormat("settings not saved: {}: {}", environment_.SettingsFilePath().string(),
+                        saved.failure);
+  }
+  return static_cast<bool>(saved);
 }
 
 void LogoController::WriteHatchSettings() {

@@ -91,8 +91,8 @@ bool RegInfo::EnvironmentComplete() const {
   return !editorDataFolder_.empty() && !driveFolder_.empty() && !setupDataFolder_.empty();
 }
 
-bool RegInfo::SaveSettings() {
-  if (!settingsFile_) return false;
+platform::IniUpdate RegInfo::SaveSettings() {
+  if (!settingsFile_) return {"the editor has no data folder"};
   settings_.Store(*settingsFile_);
   return settingsFile_->UpdateFile();
 }

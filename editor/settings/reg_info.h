@@ -50,8 +50,9 @@ class RegInfo {
 
   IniFile& Settings() { return settings_; }
   const IniFile& Settings() const { return settings_; }
-  // Writes every setting (except EditSize) and flushes the file.
-  bool SaveSettings();
+  // Writes every setting (except EditSize) and flushes the file; a failure
+  // says why.
+  platform::IniUpdate SaveSettings();
 
   const std::filesystem::path& EditorDataFolder() const { return editorDataFolder_; }
   const std::filesystem::path& InstallFolder() const { return driveFolder_; }

@@ -362,6 +362,7 @@ enum class TextId : uint16_t {
   SaveFileTitle,
   RedoActionHint,  // %s: the action
   UndoActionHint,
+  SettingsSaveFailed,  // %s: the settings file
 
   Count
 };

@@ -344,6 +344,7 @@ constexpr CatalogueEntry kEntries[] = {
     AsEnglish(SaveFileTitle),
     AsEnglish(RedoActionHint),
     AsEnglish(UndoActionHint),
+    {SettingsSaveFailed, u"无法将设置保存到\"%s\"。"},
 };
 
 constexpr LanguageCatalogue kChinese{134, "Tahoma", "Courier New",

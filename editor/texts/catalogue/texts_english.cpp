@@ -350,6 +350,7 @@ constexpr CatalogueEntry kEntries[] = {
     {SaveFileTitle, u"Save File"},
     {RedoActionHint, u"Redo \"%s\""},
     {UndoActionHint, u"Undo \"%s\""},
+    {SettingsSaveFailed, u"Cannot save the settings to \"%s\"."},
 };
 
 constexpr LanguageCatalogue kEnglish{0, "Tahoma", "Courier New", MakeSlotTexts(kEntries, Stand::Complete)};

@@ -346,6 +346,7 @@ constexpr CatalogueEntry kEntries[] = {
     AsEnglish(SaveFileTitle),
     AsEnglish(RedoActionHint),
     AsEnglish(UndoActionHint),
+    {SettingsSaveFailed, u"Die Einstellungen konnten nicht in \"%s\" gespeichert werden."},
 };
 
 constexpr LanguageCatalogue kGerman{0, "Tahoma", "Courier New",

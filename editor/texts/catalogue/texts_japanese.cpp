@@ -348,6 +348,7 @@ constexpr CatalogueEntry kEntries[] = {
     {SaveFileTitle, u"ファイルの保存"},
     {RedoActionHint, u"\"%s\" をやり直します。"},
     {UndoActionHint, u"\"%s\" を元に戻します。"},
+    {SettingsSaveFailed, u"設定を \"%s\" に保存できませんでした。"},
 };
 
 constexpr LanguageCatalogue kJapanese{128, "MS UI Gothic", "MS Gothic",

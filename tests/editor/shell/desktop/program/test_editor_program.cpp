@@ -186,6 +186,16 @@ TEST_F(EditorProgramTest, SnapshotRendersTheWindowWithTheFileOfTheCommandLine) {
   EXPECT_THAT(Log(), HasSubstr("command line: opened " + Sample("sample.LOGO").string()));
 }
 
+TEST_F(EditorProgramTest, SettingsThatCannotBeSavedAtTheEndAreLoggedWithFileAndReason) {
+  const std::filesystem::path settings = home_ / "quillet" / "Quillet.INI";
+  const std::string before = platform::testing::ReadFileBytes(settings);
+  std::filesystem::permissions(settings, std::filesystem::perms::owner_read);
+  const Run run = RunToEnd({QStringLiteral("--snapshot"), Q(scratch_.path() / "w.png")});
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_THAT(Log(), HasSubstr("settings not saved: " + settings.string() + ": the file is write-protected"));
+  EXPECT_EQ(platform::testing::ReadFileBytes(settings), before);
+}
+
 TEST_F(EditorProgramTest, StartWithModelParametersEntersLinkedMode) {
   std::filesystem::copy_file(Sample("sample.VEC"), home_ / "kelvane" / "KX-660" / "CAD" / "a.VEC");
   const Run run =

@@ -118,6 +118,22 @@ TEST_F(CloseQueryTest, YesAsksForAFileEvenWhenTheDocumentHasOne) {
   EXPECT_TRUE(std::filesystem::exists(target));
 }
 
+TEST_F(CloseQueryTest, SettingsThatCannotBeSavedAreReportedBeforeTheWindowGoes) {
+  const std::filesystem::path settings = environment_->SettingsFilePath();
+  const std::string before = platform::testing::ReadFileBytes(settings);
+  std::filesystem::permissions(settings, std::filesystem::perms::owner_read);
+  ModalScript script;
+  script.Click("OneBtnOk");
+  EXPECT_TRUE(form().close());
+  ASSERT_EQ(script.seen().size(), 1u);
+  EXPECT_EQ(script.seen()[0].title, Q("Error"));
+  EXPECT_EQ(script.seen()[0].text,
+            PathToQString(settings).prepend(Q("Cannot save the settings to \"")) + Q("\"."));
+  window_.reset();
+  EXPECT_EQ(script.seen().size(), 1u) << "the end does not ask again";
+  EXPECT_EQ(platform::testing::ReadFileBytes(settings), before);
+}
+
 using CopyDataTest = WindowTest;
 
 TEST_F(CopyDataTest, ParameterTextSwitchesToLinkedModeAndLoadsTheFile) {
