@@ -140,6 +140,7 @@ struct StartupFailureCase {
   const char* file;                  // changed below the environment
   std::vector<const char*> removed;  // the starts of the lines taken out of it
   const char* marker;
+  const char* lacking;  // what the log says the file lacks
 };
 
 class StartupFailure : public EditorProgramTest, public ::testing::WithParamInterface<StartupFailureCase> {};
@@ -155,18 +156,30 @@ TEST_P(StartupFailure, ShowsTheFailureWithItsMarkerAndEndsWithOne) {
   platform::testing::WriteFileBytes(file, text);
   const Run run = RunToEnd({});
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_THAT(run.errors,
-              HasSubstr(std::string("Failed to start up Logo data editing Software.") + GetParam().marker));
+  const std::string failure =
+      std::string("Failed to start up Logo data editing Software.") + GetParam().marker;
+  EXPECT_THAT(run.errors, HasSubstr(failure));
+  EXPECT_THAT(run.errors, Not(HasSubstr(file.string()))) << "the path goes to the log only";
+  EXPECT_THAT(Log(), HasSubstr(failure + ": " + file.string() + " has no " + GetParam().lacking));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Environments, StartupFailure,
-    ::testing::Values(
-        StartupFailureCase{"DrivePathMissing", "registry.ini", {"DrivePath="}, "(1)"},
-        StartupFailureCase{
-            "BothRegistryKeysMissing", "ToolsInfo.ini", {"RegistryKelv=", "RegistryQuillet="}, "(2)"},
-        StartupFailureCase{"OneRegistryKeyMissing", "ToolsInfo.ini", {"RegistryQuillet="}, "(3)"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Environments, StartupFailure,
+                         ::testing::Values(StartupFailureCase{"DrivePathMissing",
+                                                              "registry.ini",
+                                                              {"DrivePath="},
+                                                              "(1)",
+                                                              "value [SOFTWARE\\ORVA\\Quillet] DrivePath"},
+                                           StartupFailureCase{"BothRegistryKeysMissing",
+                                                              "ToolsInfo.ini",
+                                                              {"RegistryKelv=", "RegistryQuillet="},
+                                                              "(2)",
+                                                              "[General] RegistryKelv and RegistryQuillet"},
+                                           StartupFailureCase{"OneRegistryKeyMissing",
+                                                              "ToolsInfo.ini",
+                                                              {"RegistryQuillet="},
+                                                              "(3)",
+                                                              "[General] RegistryQuillet"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EditorProgramTest, UnreadableModelListEndsWithItsMessage) {
   std::filesystem::remove(home_ / "kelvane" / "Kelvane.ini");
