@@ -33,7 +33,8 @@ LogoController::LogoController(RegInfo& environment, const DirectorMaker& makeDi
   if (services.makeBoldGenerator)
     modelSettings().boldGenerator = services.makeBoldGenerator(*boldFaultNotice_);
   modelSettings().markerLanguage = static_cast<uint8_t>(environment_.MarkerLanguage());
-  if (!LoadMachineModels(modelSettings().machine, environment_.SetupDataFolder())) {
+  std::vector<ModelDefaults> defaulted;
+  if (!LoadMachineModels(modelSettings().machine, environment_.SetupDataFolder(), &defaulted)) {
     throw std::runtime_error(kInvalidModelListMessage);
   }
   NewDocument();
@@ -43,6 +44,7 @@ LogoController::LogoController(RegInfo& environment, const DirectorMaker& makeDi
   director().EnablePaste(false);
   director().SetZoom(kStartZoom);
   director().SetToolMode(0);
+  ReportModelDefaults(defaulted);
 }
 
 LogoController::~LogoController() {
@@ -198,6 +200,17 @@ void LogoController::ShowCurrentModels() {
   names.reserve(machine.models.size());
   for (const MachineModel& model : machine.models) names.push_back(model.name);
   director().ShowMachineModels(names, machine.CurrentModelName());
+}
+
+void LogoController::ReportModelDefaults(const std::vector<ModelDefaults>& defaulted) {
+  std::u16string status;
+  for (const ModelDefaults& model : defaulted) {
+    platform::LogFormat("model data {} lacks values, defaults taken: {}", model.file.string(), model.values);
+    if (!status.empty()) status += u"  ";
+    status += FormatCatalogueText(TextId::ModelDataDefaultsTaken, platform::Utf8ToUtf16(model.file.string()),
+                                  platform::Utf8ToUtf16(model.values));
+  }
+  if (!status.empty()) director().ShowStatusText(status);
 }
 
 void LogoController::StoreLastModel() {

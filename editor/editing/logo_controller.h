@@ -18,6 +18,8 @@
 
 namespace quillet {
 
+struct ModelDefaults;
+
 class LogoController : public Controller {
  public:
   using DirectorMaker = std::function<std::unique_ptr<GuiFeedback>(LogoController&)>;
@@ -140,6 +142,8 @@ class LogoController : public Controller {
   bool BindFontSets(Model& group);
   void ApplyFrameDisplay();
   void ShowCurrentModels();
+  // Models whose data file lacked values: logged, and said on the status bar.
+  void ReportModelDefaults(const std::vector<ModelDefaults>& defaulted);
   void StoreLastModel();
   void StoreFolderOf(const std::filesystem::path& file);
   void ReadOptimiseOptions();

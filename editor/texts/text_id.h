@@ -362,7 +362,8 @@ enum class TextId : uint16_t {
   SaveFileTitle,
   RedoActionHint,  // %s: the action
   UndoActionHint,
-  SettingsSaveFailed,  // %s: the settings file
+  SettingsSaveFailed,      // %s: the settings file
+  ModelDataDefaultsTaken,  // %s: the model's data file, %s: the values taken
 
   Count
 };

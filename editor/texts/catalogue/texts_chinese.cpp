@@ -345,6 +345,7 @@ constexpr CatalogueEntry kEntries[] = {
     AsEnglish(RedoActionHint),
     AsEnglish(UndoActionHint),
     {SettingsSaveFailed, u"无法将设置保存到\"%s\"。"},
+    {ModelDataDefaultsTaken, u"机型数据\"%s\"不完整：使用默认值（%s）。"},
 };
 
 constexpr LanguageCatalogue kChinese{134, "Tahoma", "Courier New",

@@ -351,6 +351,7 @@ constexpr CatalogueEntry kEntries[] = {
     {RedoActionHint, u"Redo \"%s\""},
     {UndoActionHint, u"Undo \"%s\""},
     {SettingsSaveFailed, u"Cannot save the settings to \"%s\"."},
+    {ModelDataDefaultsTaken, u"Incomplete model data \"%s\": defaults used (%s)."},
 };
 
 constexpr LanguageCatalogue kEnglish{0, "Tahoma", "Courier New", MakeSlotTexts(kEntries, Stand::Complete)};

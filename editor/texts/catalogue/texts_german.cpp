@@ -347,6 +347,7 @@ constexpr CatalogueEntry kEntries[] = {
     AsEnglish(RedoActionHint),
     AsEnglish(UndoActionHint),
     {SettingsSaveFailed, u"Die Einstellungen konnten nicht in \"%s\" gespeichert werden."},
+    {ModelDataDefaultsTaken, u"Unvollständige Modelldaten \"%s\": Standardwerte verwendet (%s)."},
 };
 
 constexpr LanguageCatalogue kGerman{0, "Tahoma", "Courier New",

@@ -349,6 +349,7 @@ constexpr CatalogueEntry kEntries[] = {
     {RedoActionHint, u"\"%s\" をやり直します。"},
     {UndoActionHint, u"\"%s\" を元に戻します。"},
     {SettingsSaveFailed, u"設定を \"%s\" に保存できませんでした。"},
+    {ModelDataDefaultsTaken, u"機種データ \"%s\" に不足があります。既定値を使用します（%s）。"},
 };
 
 constexpr LanguageCatalogue kJapanese{128, "MS UI Gothic", "MS Gothic",

@@ -209,6 +209,16 @@ TEST_F(EditorProgramTest, SettingsThatCannotBeSavedAtTheEndAreLoggedWithFileAndR
   EXPECT_EQ(platform::testing::ReadFileBytes(settings), before);
 }
 
+TEST_F(EditorProgramTest, AModelDataFileWithoutItsFieldStartsWithTheDefaultsAndALogLine) {
+  const std::filesystem::path data = home_ / "kelvane" / "KX-660" / "Ostrel.ini";
+  platform::testing::WriteFileBytes(data, "[System]\nHeadType=3\n");
+  const Run run = RunToEnd({QStringLiteral("--snapshot"), Q(scratch_.path() / "w.png")});
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_THAT(Log(), HasSubstr("model data " + data.string() +
+                               " lacks values, defaults taken: [HeadType3] WorkSize=110000, "
+                               "WorkPixel=55000, SpotSize=180"));
+}
+
 TEST_F(EditorProgramTest, StartWithModelParametersEntersLinkedMode) {
   std::filesystem::copy_file(Sample("sample.VEC"), home_ / "kelvane" / "KX-660" / "CAD" / "a.VEC");
   const Run run =
