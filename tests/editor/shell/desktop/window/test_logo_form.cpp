@@ -262,6 +262,16 @@ TEST_F(WindowTest, DroppedFilesOpenOnlyTheFirstExistingOne) {
   EXPECT_EQ(controller().filePath(), Sample("sample.LOGO"));
 }
 
+TEST_F(WindowTest, AModelDataFileWithoutItsFieldIsNamedOnTheStatusBar) {
+  const std::filesystem::path data = home_ / "kelvane" / "KX-630" / "Ostrel.ini";
+  platform::testing::WriteFileBytes(data, "[System]\nHeadType=2\n[HeadType2]\nSpotSize=200\n");
+  Start(DisplayLanguage::English);
+  director().StartWithCommandLine(u"quillet");
+  EXPECT_EQ(form().StatusPanel0->text(),
+            PathToQString(data).prepend(Q("Incomplete model data \"")) +
+                Q("\": defaults used ([HeadType2] WorkSize=110000, WorkPixel=55000)."));
+}
+
 TEST_F(WindowTest, ManualOpensFromTheInstallFolderByMenuAndF1) {
   UrlRecorder desktop;
   Trigger("HelpHelp");
