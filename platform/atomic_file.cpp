@@ -138,6 +138,18 @@ WriteFileResult WriteFileAtomically(const std::filesystem::path& target, std::st
   return WriteFileAtomicallyWith(SystemAtomicFileCalls(), target, bytes, tempSuffix);
 }
 
+std::string_view WriteFileResultText(WriteFileResult result) {
+  switch (result) {
+    case WriteFileResult::Ok: break;
+    case WriteFileResult::ReadOnlyTarget: return "the file is write-protected";
+    case WriteFileResult::CannotCreate: return "the temporary file beside it cannot be created or written";
+    case WriteFileResult::CannotReplace: return "the file cannot be replaced";
+    case WriteFileResult::NotAFile: return "it is no regular file";
+    case WriteFileResult::NotFlushed: return "its folder could not be flushed to disk";
+  }
+  return {};
+}
+
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes) {
   // Opened without waiting (a pipe would block until a writer comes), then
   // taken only if it is a regular file of at most maxBytes.

@@ -17,6 +17,10 @@ enum class WriteFileResult {
   StaleTemporary,  // something at the temporary file's name could not be removed
 };
 
+// Why a write failed, in words for a log line ("the file is write-protected");
+// empty for Ok.
+std::string_view WriteFileResultText(WriteFileResult result);
+
 // Writes `bytes` to a temporary file beside the file the save replaces
 // (its name + `tempSuffix`, ".part" unless another suffix is given: one
 // name per target, so killed saves leave no pile of leftovers), flushes it

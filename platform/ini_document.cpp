@@ -110,8 +110,10 @@ std::optional<IniDocument> IniDocument::Load(const std::filesystem::path& path) 
   return Decode(*bytes);
 }
 
-bool IniDocument::Save(const std::filesystem::path& path) const {
-  return WriteFileAtomically(path, Encode()) == WriteFileResult::Ok;
+bool IniDocument::Save(const std::filesystem::path& path) const { return Write(path) == WriteFileResult::Ok; }
+
+WriteFileResult IniDocument::Write(const std::filesystem::path& path) const {
+  return WriteFileAtomically(path, Encode());
 }
 
 std::size_t IniDocument::FindSection(std::string_view section) const {

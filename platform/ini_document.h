@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/atomic_file.h"
+
 namespace platform {
 
 // How the file was stored, so that a rewrite keeps it.
@@ -35,6 +37,8 @@ class IniDocument {
   std::string Encode() const;
   // Writes through a temporary file and an atomic rename.
   bool Save(const std::filesystem::path& path) const;
+  // The same, telling why a write failed.
+  WriteFileResult Write(const std::filesystem::path& path) const;
 
   std::optional<std::string> Get(std::string_view section, std::string_view key) const;
   bool HasSection(std::string_view section) const;

@@ -21,6 +21,7 @@ class RegistryFile {
   // A missing or unreadable file is an empty registry: every value is missing.
   static RegistryFile Load(const std::filesystem::path& path);
   static RegistryFile FromText(std::string_view text);
+  static RegistryFile FromDocument(const IniDocument& document);
 
   // The value as stored; nullopt when the key or the value does not exist.
   std::optional<std::string> ReadString(std::string_view keyPath, std::string_view valueName) const;
@@ -29,7 +30,6 @@ class RegistryFile {
                                  const EnvironmentLookup& lookup) const;
 
  private:
-  static RegistryFile FromDocument(const IniDocument& document);
   // (normalised lower-case key path, lower-case value name) -> value
   std::map<std::pair<std::string, std::string>, std::string> values_;
 };

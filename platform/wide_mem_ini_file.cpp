@@ -126,6 +126,10 @@ void TWideMemIniFile::WriteBool(std::string_view section, std::string_view key, 
   WriteInteger(section, key, value ? 1 : 0);
 }
 
-bool TWideMemIniFile::UpdateFile() const { return replaceable_ && document_.Save(path_); }
+IniUpdate TWideMemIniFile::UpdateFile() const {
+  if (!replaceable_)
+    return {"it was not read whole at start-up (too large or unreadable) and is kept as it is"};
+  return {std::string(WriteFileResultText(document_.Write(path_)))};
+}
 
 }  // namespace platform

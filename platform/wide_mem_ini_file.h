@@ -11,6 +11,12 @@
 
 namespace platform {
 
+// What a write of the settings file came to: written, or why not.
+struct IniUpdate {
+  std::string failure;  // empty when the file was written
+  explicit operator bool() const { return failure.empty(); }
+};
+
 class TWideMemIniFile {
  public:
   // Longest text value accepted, in decoded bytes; longer values read as the default.
@@ -35,9 +41,9 @@ class TWideMemIniFile {
   bool ReadBool(std::string_view section, std::string_view key, bool defaultValue) const;
   void WriteBool(std::string_view section, std::string_view key, bool value);
 
-  // Writes the whole file through a temporary file. False when it cannot be
+  // Writes the whole file through a temporary file. Fails when it cannot be
   // written, or when it exists and was not read whole at the start.
-  bool UpdateFile() const;
+  IniUpdate UpdateFile() const;
 
  private:
   std::filesystem::path path_;

@@ -5,6 +5,7 @@
 #include "editor/settings/machine_models.h"
 #include "editor/texts/resource_data.h"
 #include "platform/code_page.h"
+#include "platform/log_sink.h"
 #include "platform/path_util.h"
 
 namespace quillet {
@@ -32,7 +33,8 @@ LogoController::LogoController(RegInfo& environment, const DirectorMaker& makeDi
   if (services.makeBoldGenerator)
     modelSettings().boldGenerator = services.makeBoldGenerator(*boldFaultNotice_);
   modelSettings().markerLanguage = static_cast<uint8_t>(environment_.MarkerLanguage());
-  if (!LoadMachineModels(modelSettings().machine, environment_.SetupDataFolder())) {
+  std::vector<ModelDefaults> defaulted;
+  if (!LoadMachineModels(modelSettings().machine, environment_.SetupDataFolder(), &defaulted)) {
     throw std::runtime_error(kInvalidModelListMessage);
   }
   NewDocument();
@@ -42,14 +44,34 @@ LogoController::LogoController(RegInfo& environment, const DirectorMaker& makeDi
   director().EnablePaste(false);
   director().SetZoom(kStartZoom);
   director().SetToolMode(0);
+  ReportModelDefaults(defaulted);
 }
 
 LogoController::~LogoController() {
-  WriteToolSettings();
-  environment_.SaveSettings();
+  if (!settingsSavedAtClose_) {
+    WriteToolSettings();
+    SaveSettingsLogged();
+  }
   // The generator goes before the notice it reports to.
   modelSettings().boldGenerator.reset();
   DetachDirector();
+}
+
+void LogoController::SaveSettingsAtClose() {
+  WriteToolSettings();
+  settingsSavedAtClose_ = true;
+  if (SaveSettingsLogged()) return;
+  const std::u16string file = platform::Utf8ToUtf16(environment_.SettingsFilePath().string());
+  director().ShowMessage(FormatCatalogueText(TextId::SettingsSaveFailed, file), MessageKind::Error);
+}
+
+bool LogoController::SaveSettingsLogged() {
+  const platform::IniUpdate saved = environment_.SaveSettings();
+  if (!saved) {
+    platform::LogFormat("settings not saved: {}: {}", environment_.SettingsFilePath().string(),
+                        saved.failure);
+  }
+  return static_cast<bool>(saved);
 }
 
 void LogoController::WriteHatchSettings() {
@@ -178,6 +200,17 @@ void LogoController::ShowCurrentModels() {
   names.reserve(machine.models.size());
   for (const MachineModel& model : machine.models) names.push_back(model.name);
   director().ShowMachineModels(names, machine.CurrentModelName());
+}
+
+void LogoController::ReportModelDefaults(const std::vector<ModelDefaults>& defaulted) {
+  std::u16string status;
+  for (const ModelDefaults& model : defaulted) {
+    platform::LogFormat("model data {} lacks values, defaults taken: {}", model.file.string(), model.values);
+    if (!status.empty()) status += u"  ";
+    status += FormatCatalogueText(TextId::ModelDataDefaultsTaken, platform::Utf8ToUtf16(model.file.string()),
+                                  platform::Utf8ToUtf16(model.values));
+  }
+  if (!status.empty()) director().ShowStatusText(status);
 }
 
 void LogoController::StoreLastModel() {

@@ -18,6 +18,8 @@
 
 namespace quillet {
 
+struct ModelDefaults;
+
 class LogoController : public Controller {
  public:
   using DirectorMaker = std::function<std::unique_ptr<GuiFeedback>(LogoController&)>;
@@ -30,8 +32,14 @@ class LogoController : public Controller {
   LogoController(RegInfo& environment, const DirectorMaker& makeDirector,
                  const DocumentServices& services = {});
   // Writes the hatch parameters and the optimisation options back to the
-  // settings and saves them.
+  // settings and saves them, unless the close of the window did; a failure
+  // is logged.
   ~LogoController() override;
+
+  // At the close of the main window, while it can still show a box: writes
+  // the settings back as the end does and saves them. A failure is logged
+  // with the file and the reason and shown in a message box.
+  void SaveSettingsAtClose();
 
   void ApplySettings() override;
   void ReadSettings() override;
@@ -135,11 +143,16 @@ class LogoController : public Controller {
   bool BindFontSets(Model& group);
   void ApplyFrameDisplay();
   void ShowCurrentModels();
+  // Models whose data file lacked values: logged, and said on the status bar.
+  void ReportModelDefaults(const std::vector<ModelDefaults>& defaulted);
   void StoreLastModel();
   void StoreFolderOf(const std::filesystem::path& file);
   void ReadOptimiseOptions();
   void WriteHatchSettings();
   void WriteToolSettings();
+  // Saves the settings; a failure goes to the log with the file and the
+  // reason. True when the file was written.
+  bool SaveSettingsLogged();
   void CenterSelectionAlong(CenterAxes axes);
   // Executes an edit made by the factory and, when it was recorded, selects
   // the objects the factory names as its result.
@@ -160,6 +173,7 @@ class LogoController : public Controller {
   int32_t clickStage_ = 0;
   bool returnToArrow_ = true;
   bool linked_ = false;
+  bool settingsSavedAtClose_ = false;
   FileKind fileKind_ = FileKind::Vec;
   bool fromDevice_ = false;
   std::u16string logoName_;

@@ -64,18 +64,22 @@ RegInfo& RegInfo::GetEnvironment() {
   return environment;
 }
 
-RegInfo::RegInfo(const Sources& sources) {
-  const std::filesystem::path toolsInfo = platform::ToolsInfoPath(sources.environment);
-  const platform::IniDocument tools =
-      platform::IniDocument::Load(toolsInfo).value_or(platform::IniDocument{});
+RegInfo::RegInfo(const Sources& sources)
+    : toolsInfoFile_(platform::ToolsInfoPath(sources.environment)),
+      registryFile_(platform::RegistryFilePath(sources.environment)) {
+  const std::optional<platform::IniDocument> toolsRead = platform::IniDocument::Load(toolsInfoFile_);
+  toolsInfoRead_ = toolsRead.has_value();
+  const platform::IniDocument tools = toolsRead.value_or(platform::IniDocument{});
   registryKeySetup_ = platform::ProfileString(tools, kGeneral, "RegistryKelv", "");
   registryKeyEditor_ = platform::ProfileString(tools, kGeneral, "RegistryQuillet", "");
   markerLanguage_ =
       ResolveMarkerLanguage(platform::ProfileInt(tools, kGeneral, "Language", 0), sources.systemLcid);
   displayLanguage_ = platform::ProfileInt(tools, kGeneral, "DispLanguage", 0);
 
+  const std::optional<platform::IniDocument> registryRead = platform::IniDocument::Load(registryFile_);
+  registryRead_ = registryRead.has_value();
   const platform::RegistryFile registry =
-      platform::RegistryFile::Load(platform::RegistryFilePath(sources.environment));
+      registryRead ? platform::RegistryFile::FromDocument(*registryRead) : platform::RegistryFile{};
   auto folder = [&](const std::string& key) -> std::filesystem::path {
     if (key.empty()) return {};
     return registry.ReadExpandedString(key, "AppDataPath", sources.environment);
@@ -102,12 +106,26 @@ ToolsInfoCheck RegInfo::CheckToolsInfo() const {
   return ToolsInfoCheck::Ok;
 }
 
+std::string RegInfo::MissingRegistryKeys() const {
+  std::string keys;
+  if (registryKeySetup_.empty()) keys = "RegistryKelv";
+  if (registryKeyEditor_.empty()) keys += keys.empty() ? "RegistryQuillet" : " and RegistryQuillet";
+  return keys;
+}
+
 bool RegInfo::EnvironmentComplete() const {
   return !editorDataFolder_.empty() && !driveFolder_.empty() && !setupDataFolder_.empty();
 }
 
-bool RegInfo::SaveSettings() {
-  if (!settingsFile_) return false;
+std::string RegInfo::MissingFolderValue() const {
+  if (editorDataFolder_.empty()) return "[" + registryKeyEditor_ + "] AppDataPath";
+  if (driveFolder_.empty()) return "[" + registryKeyEditor_ + "] DrivePath";
+  if (setupDataFolder_.empty()) return "[" + registryKeySetup_ + "] AppDataPath";
+  return {};
+}
+
+platform::IniUpdate RegInfo::SaveSettings() {
+  if (!settingsFile_) return {"the editor has no data folder"};
   settings_.Store(*settingsFile_);
   return settingsFile_->UpdateFile();
 }

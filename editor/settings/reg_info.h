@@ -41,9 +41,21 @@ class RegInfo {
   explicit RegInfo(const Sources& sources);
 
   ToolsInfoCheck CheckToolsInfo() const;
+  // The keys of "ToolsInfo.ini" behind a failed check ("RegistryKelv",
+  // "RegistryQuillet" or both joined by "and"), or empty.
+  std::string MissingRegistryKeys() const;
   // True when the editor's AppDataPath and DrivePath and the setup software's
   // AppDataPath are all non-empty.
   bool EnvironmentComplete() const;
+  // The first of those three that is empty, as "[key] value", or empty.
+  std::string MissingFolderValue() const;
+
+  // Where "ToolsInfo.ini" and the registry file were looked for, and whether
+  // they were there to read.
+  const std::filesystem::path& ToolsInfoFile() const { return toolsInfoFile_; }
+  const std::filesystem::path& RegistryFile() const { return registryFile_; }
+  bool ToolsInfoRead() const { return toolsInfoRead_; }
+  bool RegistryRead() const { return registryRead_; }
 
   int DisplayLanguage() const { return displayLanguage_; }
   // 9 in "ToolsInfo.ini" resolves to 2 on a Chinese (PRC) system, else 0.
@@ -51,8 +63,9 @@ class RegInfo {
 
   IniFile& Settings() { return settings_; }
   const IniFile& Settings() const { return settings_; }
-  // Writes every setting (except EditSize) and flushes the file.
-  bool SaveSettings();
+  // Writes every setting (except EditSize) and flushes the file; a failure
+  // says why.
+  platform::IniUpdate SaveSettings();
 
   const std::filesystem::path& EditorDataFolder() const { return editorDataFolder_; }
   const std::filesystem::path& InstallFolder() const { return driveFolder_; }
@@ -77,6 +90,10 @@ class RegInfo {
   std::string NarrowText(std::u16string_view text) const;
 
  private:
+  std::filesystem::path toolsInfoFile_;
+  std::filesystem::path registryFile_;
+  bool toolsInfoRead_ = false;
+  bool registryRead_ = false;
   std::string registryKeySetup_;
   std::string registryKeyEditor_;
   int markerLanguage_ = 0;

@@ -10,4 +10,8 @@ namespace quillet {
 
 std::optional<std::u16string> StartupFailure(const RegInfo& environment);
 
+// For the log, never the box: the file at fault and what it lacks, so that
+// the user can find it. Empty when nothing fails.
+std::string StartupFailureCause(const RegInfo& environment);
+
 }  // namespace quillet

@@ -8,6 +8,7 @@
 #include "editor/shell/headless_director.h"
 #include "editor/texts/resource_data.h"
 #include "platform/code_page.h"
+#include "platform/log_sink.h"
 
 namespace quillet {
 namespace {
@@ -60,6 +61,7 @@ std::optional<ExportRequest> ParseExportArguments(const std::vector<std::string>
 int RunExport(RegInfo& environment, const ExportRequest& request, const DocumentServices& services,
               const std::function<void(const std::string&)>& printError) {
   if (auto failure = StartupFailure(environment)) {
+    platform::LogFormat("{}: {}", platform::Utf16ToUtf8(*failure), StartupFailureCause(environment));
     printError(platform::Utf16ToUtf8(*failure));
     return kExportEnvironment;
   }

@@ -364,6 +364,8 @@ enum class TextId : uint16_t {
   UndoActionHint,
   ModelNotInList,   // %s: the model name
   ManualNotOpened,  // %s: the manual's path
+  SettingsSaveFailed,      // %s: the settings file
+  ModelDataDefaultsTaken,  // %s: the model's data file, %s: the values taken
 
   Count
 };

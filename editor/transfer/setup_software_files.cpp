@@ -51,6 +51,38 @@ std::optional<ModelData> ReadModelData(const std::filesystem::path& file) {
   return data;
 }
 
+namespace {
+
+int ValueOrDefault(const std::optional<int>& value, const char* name, int fallback,
+                   std::vector<std::string>& defaulted) {
+  if (value) return *value;
+  defaulted.push_back(std::string(name) + "=" + std::to_string(fallback));
+  return fallback;
+}
+
+}  // namespace
+
+std::optional<ModelGeometry> ReadModelGeometry(const std::filesystem::path& file) {
+  const std::optional<ModelData> data = ReadModelData(file);
+  if (!data) return std::nullopt;
+  ModelGeometry geometry;
+  geometry.headType = data->headType;
+  geometry.workSize = ValueOrDefault(data->workSize, "WorkSize", kDefaultWorkSize, geometry.defaulted);
+  geometry.workPixel = ValueOrDefault(data->workPixel, "WorkPixel", kDefaultWorkPixel, geometry.defaulted);
+  geometry.spotSize = ValueOrDefault(data->spotSize, "SpotSize", kDefaultSpotSize, geometry.defaulted);
+  return geometry;
+}
+
+std::string DefaultedValuesText(const ModelGeometry& geometry) {
+  if (geometry.defaulted.empty()) return {};
+  std::string text = "[HeadType" + std::to_string(geometry.headType) + "] ";
+  for (std::size_t i = 0; i < geometry.defaulted.size(); ++i) {
+    if (i > 0) text += ", ";
+    text += geometry.defaulted[i];
+  }
+  return text;
+}
+
 CommonSettings ReadCommonSettings(const std::filesystem::path& file) {
   CommonSettings settings;
   const std::optional<IniDocument> document = IniDocument::Load(file);

@@ -1,8 +1,9 @@
 #pragma once
 // The setup software's settings files, which the editor and the converter
 // read (and never write): the model list "Kelvane.ini", each model's
-// "Ostrel.ini" and the shared "OstrelCom.ini". Callers apply their own
-// defaults where the two programs differ, so missing values stay visible here.
+// "Ostrel.ini" and the shared "OstrelCom.ini". The raw readers leave missing
+// values visible; the field of a model, which both programs need alike,
+// comes with the editor's defaults through ReadModelGeometry.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -33,6 +34,20 @@ struct ModelData {
   std::optional<int> spotSize;
 };
 
+// A model's field as both programs take it. A value its data file lacks
+// (no key, or an empty one) takes the editor's default, and `defaulted` names
+// each such value as "WorkSize=110000", so that the caller can say so.
+struct ModelGeometry {
+  int headType = 0;
+  int workSize = 0;   // µm
+  int workPixel = 0;  // counts across the field
+  int spotSize = 0;   // µm
+  std::vector<std::string> defaulted;
+};
+inline constexpr int kDefaultWorkSize = 110000;
+inline constexpr int kDefaultWorkPixel = 55000;
+inline constexpr int kDefaultSpotSize = 180;
+
 struct CommonSettings {
   int displayInch = 170;  // [User] DisplayInch in tenths of an inch; 0 reads as 170
   std::string font;       // [System] FONT: the font folder below the data folder
@@ -46,6 +61,11 @@ std::filesystem::path CommonSettingsPath(const std::filesystem::path& dataFolder
 // nullopt when the file does not exist or cannot be read.
 std::optional<ModelList> ReadModelList(const std::filesystem::path& file);
 std::optional<ModelData> ReadModelData(const std::filesystem::path& file);
+// nullopt when the file does not exist or cannot be read.
+std::optional<ModelGeometry> ReadModelGeometry(const std::filesystem::path& file);
+// The values a geometry took from the defaults, with their section, for a
+// warning: "[HeadType3] WorkSize=110000, WorkPixel=55000"; empty when none.
+std::string DefaultedValuesText(const ModelGeometry& geometry);
 // A missing file gives the defaults.
 CommonSettings ReadCommonSettings(const std::filesystem::path& file);
 

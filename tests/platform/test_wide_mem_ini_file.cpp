@@ -1,6 +1,6 @@
 #include "platform/wide_mem_ini_file.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <fstream>
 
@@ -75,7 +75,9 @@ TEST(TWideMemIniFile, AFileNotReadWholeIsNeverReplaced) {
   TWideMemIniFile ini(path);
   EXPECT_EQ(ini.ReadInteger("UserSection", "Keep", 0), 0);
   ini.WriteInteger("View", "GridWidth", 5000);
-  EXPECT_FALSE(ini.UpdateFile());
+  const IniUpdate refused = ini.UpdateFile();
+  EXPECT_FALSE(refused);
+  EXPECT_THAT(refused.failure, ::testing::HasSubstr("not read whole"));
   EXPECT_EQ(testing::ReadFileBytes(path), large);
   // A file that is not there yet is made.
   TWideMemIniFile fresh(folder.path() / "New.INI");
@@ -109,7 +111,7 @@ TEST(TWideMemIniFile, UpdateFileFailsOnAWriteProtectedFileAndLeavesIt) {
   std::filesystem::permissions(path, std::filesystem::perms::owner_read);
   TWideMemIniFile ini(path);
   ini.WriteString("General", "LastModel", u"B");
-  EXPECT_FALSE(ini.UpdateFile());
+  EXPECT_EQ(ini.UpdateFile().failure, "the file is write-protected");
   EXPECT_EQ(testing::ReadFileBytes(path), "[General]\nLastModel=4100\n");
 }
 

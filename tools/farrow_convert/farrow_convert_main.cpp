@@ -155,6 +155,7 @@ std::optional<MarkerField> ResolveField(const ConvertOptions& options, int& exit
     exitCode = lookup.unknownModel ? kExitUsage : kExitFailed;
     return std::nullopt;
   }
+  if (!lookup.defaultsTaken.empty()) Say(stderr, "farrow-convert: warning: {}\n", lookup.defaultsTaken);
   MarkerField field = *lookup.field;
   field.workSize = options.workSize.value_or(field.workSize);
   field.areaPixel = options.areaPixel.value_or(field.areaPixel);

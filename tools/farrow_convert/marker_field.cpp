@@ -16,7 +16,7 @@ namespace farrow_convert {
 namespace {
 
 MarkerFieldLookup Failure(std::string error, bool unknownModel = false) {
-  return {std::nullopt, std::move(error), unknownModel};
+  return {std::nullopt, std::move(error), unknownModel, {}};
 }
 
 std::filesystem::path SetupDataFolder(const platform::EnvironmentLookup& environment, std::string& error) {
@@ -71,14 +71,18 @@ MarkerFieldLookup ReadMarkerField(const platform::EnvironmentLookup& environment
   }
 
   const std::filesystem::path dataPath = setup_software::ModelDataPath(dataFolder, chosen);
-  const std::optional<setup_software::ModelData> data = setup_software::ReadModelData(dataPath);
-  if (!data) return Failure(fmt::format("cannot read the settings of {}: {}", chosen, dataPath.string()));
-  MarkerField field{chosen, data->workSize.value_or(0), data->workPixel.value_or(0),
-                    data->spotSize.value_or(0)};
+  const std::optional<setup_software::ModelGeometry> geometry = setup_software::ReadModelGeometry(dataPath);
+  if (!geometry) return Failure(fmt::format("cannot read the settings of {}: {}", chosen, dataPath.string()));
+  const MarkerField field{chosen, geometry->workSize, geometry->workPixel, geometry->spotSize};
   if (field.workSize <= 0 || field.areaPixel <= 0) {
     return Failure(fmt::format("the settings of {} ({}) give no marking field", chosen, dataPath.string()));
   }
-  return {field, {}, false};
+  std::string defaultsTaken;
+  if (!geometry->defaulted.empty()) {
+    defaultsTaken = fmt::format("{} lacks values, defaults taken: {}", dataPath.string(),
+                                setup_software::DefaultedValuesText(*geometry));
+  }
+  return {field, {}, false, defaultsTaken};
 }
 
 }  // namespace farrow_convert

@@ -23,6 +23,9 @@ struct MarkerFieldLookup {
   std::optional<MarkerField> field;
   std::string error;          // why there is no field
   bool unknownModel = false;  // the named model is not in the model list
+  // The model's settings file lacked values and the editor's defaults were
+  // taken: the file and those values, for a warning.
+  std::string defaultsTaken;
 };
 
 // The field of `model`, or of the setup software's selected model (the

@@ -160,6 +160,7 @@ int RunEditor(int& argc, char** argv) {
   EditorApplication application(argc, argv);
   RegInfo& environment = RegInfo::GetEnvironment();
   if (const auto failure = StartupFailure(environment)) {
+    platform::LogFormat("{}: {}", platform::Utf16ToUtf8(*failure), StartupFailureCause(environment));
     ShowStartupWarning(*failure);
     return kExitFailure;
   }

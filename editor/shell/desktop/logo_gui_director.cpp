@@ -90,7 +90,11 @@ void LogoGuiDirector::ChangeModel(const std::u16string& modelName) {
 
 void LogoGuiDirector::ShowAbout() { ShowMessage(Text(TextId::AboutText), MessageKind::Information); }
 
-bool LogoGuiDirector::CloseQuery() { return logoController().SaveQuestion(); }
+bool LogoGuiDirector::CloseQuery() {
+  if (!logoController().SaveQuestion()) return false;
+  logoController().SaveSettingsAtClose();
+  return true;
+}
 
 void LogoGuiDirector::PaintDrawing(QPainter& painter) { viewer_->Paint(painter); }
 

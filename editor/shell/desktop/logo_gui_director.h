@@ -41,7 +41,8 @@ class LogoGuiDirector : public GuiDirector {
   void PasteFromFileTool();
   void ChangeModel(const std::u16string& modelName);
   void ShowAbout();
-  // The close query: false keeps the window open.
+  // The close query: false keeps the window open; a window that closes has
+  // its settings saved first.
   bool CloseQuery();
   void PaintDrawing(QPainter& painter);
 

@@ -346,6 +346,8 @@ constexpr CatalogueEntry kEntries[] = {
     AsEnglish(UndoActionHint),
     {ModelNotInList, u"型号 %s 不在型号列表中。"},
     {ManualNotOpened, u"无法打开手册。\n%s"},
+    {SettingsSaveFailed, u"无法将设置保存到\"%s\"。"},
+    {ModelDataDefaultsTaken, u"机型数据\"%s\"不完整：使用默认值（%s）。"},
 };
 
 constexpr LanguageCatalogue kChinese{134, "Tahoma", "Courier New",

@@ -352,6 +352,8 @@ constexpr CatalogueEntry kEntries[] = {
     {UndoActionHint, u"Undo \"%s\""},
     {ModelNotInList, u"The model %s is not in the list of models."},
     {ManualNotOpened, u"The manual could not be opened.\n%s"},
+    {SettingsSaveFailed, u"Cannot save the settings to \"%s\"."},
+    {ModelDataDefaultsTaken, u"Incomplete model data \"%s\": defaults used (%s)."},
 };
 
 constexpr LanguageCatalogue kEnglish{0, "Tahoma", "Courier New", MakeSlotTexts(kEntries, Stand::Complete)};

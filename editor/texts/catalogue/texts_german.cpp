@@ -348,6 +348,8 @@ constexpr CatalogueEntry kEntries[] = {
     AsEnglish(UndoActionHint),
     {ModelNotInList, u"Das Modell %s ist nicht in der Modellliste."},
     {ManualNotOpened, u"Das Handbuch konnte nicht geöffnet werden.\n%s"},
+    {SettingsSaveFailed, u"Die Einstellungen konnten nicht in \"%s\" gespeichert werden."},
+    {ModelDataDefaultsTaken, u"Unvollständige Modelldaten \"%s\": Standardwerte verwendet (%s)."},
 };
 
 constexpr LanguageCatalogue kGerman{0, "Tahoma", "Courier New",

@@ -350,6 +350,8 @@ constexpr CatalogueEntry kEntries[] = {
     {UndoActionHint, u"\"%s\" を元に戻します。"},
     {ModelNotInList, u"機種 %s は機種一覧にありません。"},
     {ManualNotOpened, u"マニュアルを開けませんでした。\n%s"},
+    {SettingsSaveFailed, u"設定を \"%s\" に保存できませんでした。"},
+    {ModelDataDefaultsTaken, u"機種データ \"%s\" に不足があります。既定値を使用します（%s）。"},
 };
 
 constexpr LanguageCatalogue kJapanese{128, "MS UI Gothic", "MS Gothic",

@@ -213,6 +213,19 @@ TEST_F(DocumentFlowsTest, ModelChangeAsksWhenModifiedAndStartsANewDocument) {
   EXPECT_EQ(director().currentModel, "KX-660");
 }
 
+TEST_F(DocumentFlowsTest, AModelWhoseDataFileLacksItsFieldTakesTheDefaultsAndSaysSo) {
+  // KX-660 (300 mm) with its head type's section gone.
+  const std::filesystem::path data = Home() / "kelvane" / "KX-660" / "Ostrel.ini";
+  platform::testing::WriteFileBytes(data, "[System]\nHeadType=3\n");
+  RestartController();
+  EXPECT_EQ(director().statusText, "Incomplete model data \"" + data.string() +
+                                       "\": defaults used ([HeadType3] WorkSize=110000, WorkPixel=55000, "
+                                       "SpotSize=180).");
+  controller().ChangeModel(u"KX-660");
+  EXPECT_EQ(director().viewer.areaSize, 110000);
+  EXPECT_THAT(director().MessageTexts(), IsEmpty());
+}
+
 TEST_F(DocumentFlowsTest, SettingsAreAppliedAndWrittenBack) {
   EXPECT_EQ(director().viewer.gridPitch, environment_->Settings().gridWidth);
   EXPECT_EQ(director().snapAngle, environment_->Settings().snapAngle);

@@ -23,7 +23,11 @@ TEST(MachineInfo, LoadsModelsWithDataFilesInListOrderAndSelectsTheFirst) {
   std::filesystem::create_directories(env.SetupData() / "KX-660");
 
   MachineInfo info;
-  ASSERT_TRUE(LoadMachineModels(info, env.SetupData()));
+  std::vector<ModelDefaults> defaulted;
+  ASSERT_TRUE(LoadMachineModels(info, env.SetupData(), &defaulted));
+  ASSERT_EQ(defaulted.size(), 1u);  // only the model that lacked values
+  EXPECT_EQ(defaulted[0].file, env.SetupData() / "KX-615" / "Ostrel.ini");
+  EXPECT_EQ(defaulted[0].values, "[HeadType1] WorkPixel=55000, SpotSize=180");
   ASSERT_EQ(info.models.size(), 2u);
   EXPECT_EQ(info.models[0].name, u"KX-630");
   EXPECT_EQ(info.models[1].name, u"KX-615");

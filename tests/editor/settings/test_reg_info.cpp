@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "editor/settings/startup_check.h"
 #include "tests/editor/settings/environment_fixture.h"
 
 namespace quillet {
@@ -89,7 +90,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RegInfo, MissingToolsInfoGivesNoRegistryKeys) {
   EnvironmentFixture env;
   std::filesystem::remove(env.root() / "ToolsInfo.ini");
-  EXPECT_EQ(RegInfo(env.Sources()).CheckToolsInfo(), ToolsInfoCheck::NoRegistryKeys);
+  const RegInfo info(env.Sources());
+  EXPECT_EQ(info.CheckToolsInfo(), ToolsInfoCheck::NoRegistryKeys);
+  EXPECT_EQ(StartupFailureCause(info), (env.root() / "ToolsInfo.ini").string() +
+                                           " (missing or unreadable) has no [General] RegistryKelv and "
+                                           "RegistryQuillet");
 }
 
 TEST(RegInfo, EnvironmentIsIncompleteWithoutAnyOfTheThreeFolders) {
@@ -113,6 +118,9 @@ TEST(RegInfo, MissingRegistryFileLeavesTheEnvironmentIncomplete) {
   const RegInfo info(env.Sources());
   EXPECT_EQ(info.CheckToolsInfo(), ToolsInfoCheck::Ok);
   EXPECT_FALSE(info.EnvironmentComplete());
+  EXPECT_EQ(StartupFailureCause(info), (env.root() / "registry.ini").string() +
+                                           " (missing or unreadable) has no value [SOFTWARE\\ORVA\\Quillet] "
+                                           "AppDataPath");
   EXPECT_EQ(info.Settings().lastModel, u"KX-615");
 }
 

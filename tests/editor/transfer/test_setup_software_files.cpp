@@ -56,6 +56,29 @@ TEST(ModelData, ReadsTheSectionOfItsHeadType) {
   EXPECT_FALSE(ReadModelData(folder.path() / "none" / "Ostrel.ini"));
 }
 
+TEST(ModelGeometry, ValuesTheFileLacksTakeTheEditorsDefaultsAndAreNamed) {
+  platform::testing::ScratchFolder folder;
+  const auto path = folder.path() / "Ostrel.ini";
+  // The head type's section lost in a damaged file: every value is missing.
+  Write(path, "[System]\nHeadType=3\n[HeadType1]\nWorkSize=300000\n");
+  auto geometry = ReadModelGeometry(path);
+  ASSERT_TRUE(geometry);
+  EXPECT_EQ(geometry->workSize, 110000);
+  EXPECT_EQ(geometry->workPixel, 55000);
+  EXPECT_EQ(geometry->spotSize, 180);
+  EXPECT_EQ(DefaultedValuesText(*geometry), "[HeadType3] WorkSize=110000, WorkPixel=55000, SpotSize=180");
+  // Present values are kept as written, even 0; only empty ones count as missing.
+  Write(path, "[System]\nHeadType=3\n[HeadType3]\nWorkSize=300000\nWorkPixel=0\nSpotSize=\n");
+  geometry = ReadModelGeometry(path);
+  ASSERT_TRUE(geometry);
+  EXPECT_EQ(geometry->workSize, 300000);
+  EXPECT_EQ(geometry->workPixel, 0);
+  EXPECT_EQ(DefaultedValuesText(*geometry), "[HeadType3] SpotSize=180");
+  Write(path, "[System]\nHeadType=3\n[HeadType3]\nWorkSize=300000\nWorkPixel=60000\nSpotSize=250\n");
+  EXPECT_EQ(DefaultedValuesText(*ReadModelGeometry(path)), "");
+  EXPECT_FALSE(ReadModelGeometry(folder.path() / "none.ini"));
+}
+
 TEST(CommonSettings, ReadsDisplaySizeAndFontFolderWithDefaults) {
   platform::testing::ScratchFolder folder;
   const auto path = CommonSettingsPath(folder.path());

@@ -130,6 +130,25 @@ TEST_F(FarrowConvertTest, TheFieldComesFromTheSelectedModel) {
   EXPECT_THAT(run.output, HasSubstr("the model C is not in"));
 }
 
+TEST_F(FarrowConvertTest, AModelFileWithoutItsFieldTakesTheEditorsDefaultsWithAWarning) {
+  const std::filesystem::path home = MakeEnvironment();
+  const std::filesystem::path data = home / "kelvane" / "B" / "Ostrel.ini";
+  WriteFileBytes(data, "[System]\nHeadType=2\n[HeadType2]\nSpotSize=150\n");
+  const ProgramRun run = Convert("--ratio one --origin own -o " + Quoted("b.VEC") + Quoted("plot.plt"), home);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_THAT(run.output, HasSubstr("farrow-convert: warning: " + data.string() +
+                                    " lacks values, defaults taken: [HeadType2] WorkSize=110000, "
+                                    "WorkPixel=55000"));
+  EXPECT_THAT(run.output, HasSubstr("field:   110000 um, 55000 counts, spot 150 um (model B)"));
+  // 10 mm at 55,000 counts across 110 mm.
+  EXPECT_EQ(ReadFileBytes(Path("b.VEC")).substr(64 + 5, 5), Record(P(5000, 0, kInner)));
+  // A field written as nothing usable is still refused.
+  WriteFileBytes(data, "[System]\nHeadType=2\n[HeadType2]\nWorkSize=0\nWorkPixel=55000\n");
+  const ProgramRun refused = Convert(Quoted("plot.plt"), home);
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_THAT(refused.output, HasSubstr("give no marking field"));
+}
+
 TEST_F(FarrowConvertTest, WithoutEnvironmentOrFieldItSaysWhatIsMissing) {
   const ProgramRun run = Convert(Quoted("plot.plt"));
   EXPECT_EQ(run.exitCode, 1);

@@ -236,6 +236,7 @@ struct StartupFailureCase {
   const char* file;                  // changed below the environment
   std::vector<const char*> removed;  // the starts of the lines taken out of it
   const char* marker;
+  const char* lacking;  // what the log says the file lacks
 };
 
 class StartupFailure : public EditorProgramTest, public ::testing::WithParamInterface<StartupFailureCase> {};
@@ -251,18 +252,30 @@ TEST_P(StartupFailure, ShowsTheFailureWithItsMarkerAndEndsWithOne) {
   platform::testing::WriteFileBytes(file, text);
   const Run run = RunToEnd({});
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_THAT(run.errors,
-              HasSubstr(std::string("Failed to start up Logo data editing Software.") + GetParam().marker));
+  const std::string failure =
+      std::string("Failed to start up Logo data editing Software.") + GetParam().marker;
+  EXPECT_THAT(run.errors, HasSubstr(failure));
+  EXPECT_THAT(run.errors, Not(HasSubstr(file.string()))) << "the path goes to the log only";
+  EXPECT_THAT(Log(), HasSubstr(failure + ": " + file.string() + " has no " + GetParam().lacking));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Environments, StartupFailure,
-    ::testing::Values(
-        StartupFailureCase{"DrivePathMissing", "registry.ini", {"DrivePath="}, "(1)"},
-        StartupFailureCase{
-            "BothRegistryKeysMissing", "ToolsInfo.ini", {"RegistryKelv=", "RegistryQuillet="}, "(2)"},
-        StartupFailureCase{"OneRegistryKeyMissing", "ToolsInfo.ini", {"RegistryQuillet="}, "(3)"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Environments, StartupFailure,
+                         ::testing::Values(StartupFailureCase{"DrivePathMissing",
+                                                              "registry.ini",
+                                                              {"DrivePath="},
+                                                              "(1)",
+                                                              "value [SOFTWARE\\ORVA\\Quillet] DrivePath"},
+                                           StartupFailureCase{"BothRegistryKeysMissing",
+                                                              "ToolsInfo.ini",
+                                                              {"RegistryKelv=", "RegistryQuillet="},
+                                                              "(2)",
+                                                              "[General] RegistryKelv and RegistryQuillet"},
+                                           StartupFailureCase{"OneRegistryKeyMissing",
+                                                              "ToolsInfo.ini",
+                                                              {"RegistryQuillet="},
+                                                              "(3)",
+                                                              "[General] RegistryQuillet"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EditorProgramTest, UnreadableModelListEndsWithItsMessage) {
   std::filesystem::remove(home_ / "kelvane" / "Kelvane.ini");
@@ -280,6 +293,26 @@ TEST_F(EditorProgramTest, SnapshotRendersTheWindowWithTheFileOfTheCommandLine) {
   EXPECT_GE(image.width(), 800);
   EXPECT_GE(image.height(), 600);
   EXPECT_THAT(Log(), HasSubstr("command line: opened " + Sample("sample.LOGO").string()));
+}
+
+TEST_F(EditorProgramTest, SettingsThatCannotBeSavedAtTheEndAreLoggedWithFileAndReason) {
+  const std::filesystem::path settings = home_ / "quillet" / "Quillet.INI";
+  const std::string before = platform::testing::ReadFileBytes(settings);
+  std::filesystem::permissions(settings, std::filesystem::perms::owner_read);
+  const Run run = RunToEnd({QStringLiteral("--snapshot"), Q(scratch_.path() / "w.png")});
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_THAT(Log(), HasSubstr("settings not saved: " + settings.string() + ": the file is write-protected"));
+  EXPECT_EQ(platform::testing::ReadFileBytes(settings), before);
+}
+
+TEST_F(EditorProgramTest, AModelDataFileWithoutItsFieldStartsWithTheDefaultsAndALogLine) {
+  const std::filesystem::path data = home_ / "kelvane" / "KX-660" / "Ostrel.ini";
+  platform::testing::WriteFileBytes(data, "[System]\nHeadType=3\n");
+  const Run run = RunToEnd({QStringLiteral("--snapshot"), Q(scratch_.path() / "w.png")});
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_THAT(Log(), HasSubstr("model data " + data.string() +
+                               " lacks values, defaults taken: [HeadType3] WorkSize=110000, "
+                               "WorkPixel=55000, SpotSize=180"));
 }
 
 TEST_F(EditorProgramTest, StartWithModelParametersEntersLinkedMode) {

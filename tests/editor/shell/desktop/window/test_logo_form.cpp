@@ -129,6 +129,22 @@ TEST_F(CloseQueryTest, YesAsksForAFileEvenWhenTheDocumentHasOne) {
   EXPECT_TRUE(std::filesystem::exists(target));
 }
 
+TEST_F(CloseQueryTest, SettingsThatCannotBeSavedAreReportedBeforeTheWindowGoes) {
+  const std::filesystem::path settings = environment_->SettingsFilePath();
+  const std::string before = platform::testing::ReadFileBytes(settings);
+  std::filesystem::permissions(settings, std::filesystem::perms::owner_read);
+  ModalScript script;
+  script.Click("OneBtnOk");
+  EXPECT_TRUE(form().close());
+  ASSERT_EQ(script.seen().size(), 1u);
+  EXPECT_EQ(script.seen()[0].title, Q("Error"));
+  EXPECT_EQ(script.seen()[0].text,
+            PathToQString(settings).prepend(Q("Cannot save the settings to \"")) + Q("\"."));
+  window_.reset();
+  EXPECT_EQ(script.seen().size(), 1u) << "the end does not ask again";
+  EXPECT_EQ(platform::testing::ReadFileBytes(settings), before);
+}
+
 using CopyDataTest = WindowTest;
 
 TEST_F(CopyDataTest, ParameterTextSwitchesToLinkedModeAndLoadsTheFile) {
@@ -255,6 +271,16 @@ TEST_F(WindowTest, DroppedFilesOpenOnlyTheFirstExistingOne) {
   EXPECT_TRUE(controller().filePath().empty());
   Drop(form(), {Sample("sample.LOGO"), Sample("sample.VEC")});
   EXPECT_EQ(controller().filePath(), Sample("sample.LOGO"));
+}
+
+TEST_F(WindowTest, AModelDataFileWithoutItsFieldIsNamedOnTheStatusBar) {
+  const std::filesystem::path data = home_ / "kelvane" / "KX-630" / "Ostrel.ini";
+  platform::testing::WriteFileBytes(data, "[System]\nHeadType=2\n[HeadType2]\nSpotSize=200\n");
+  Start(DisplayLanguage::English);
+  director().StartWithCommandLine(u"quillet");
+  EXPECT_EQ(form().StatusPanel0->text(),
+            PathToQString(data).prepend(Q("Incomplete model data \"")) +
+                Q("\": defaults used ([HeadType2] WorkSize=110000, WorkPixel=55000)."));
 }
 
 TEST_F(WindowTest, ManualOpensFromTheInstallFolderByMenuAndF1) {
