@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QLineEdit>
 
 namespace quillet {
@@ -17,6 +18,14 @@ CheckedFileDialog::CheckedFileDialog(QWidget* parent, AcceptMode acceptMode) : Q
 QString CheckedFileDialog::TypedPath() const {
   const QStringList files = selectedFiles();
   return files.isEmpty() ? QString() : files.front();
+}
+
+void CheckedFileDialog::AddSidePanel(QWidget& panel) {
+  if (panel.parentWidget() == this) return;
+  // The dialog drawn by Qt lays its parts out on one grid.
+  auto* grid = qobject_cast<QGridLayout*>(layout());
+  if (grid == nullptr) return;
+  grid->addWidget(&panel, 0, grid->columnCount(), grid->rowCount(), 1, Qt::AlignTop);
 }
 
 void CheckedFileDialog::accept() {

@@ -17,6 +17,9 @@ class CheckedFileDialog : public QFileDialog {
   // The name in the dialog: the typed text joined to the current folder, or
   // the selected file.
   QString TypedPath() const;
+  // Makes `panel` part of the dialog: a column at its right-hand side, top
+  // edges aligned, beside the folder view, the name field and the buttons.
+  void AddSidePanel(QWidget& panel);
 
  public slots:
   void accept() override;

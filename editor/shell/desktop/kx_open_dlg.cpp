@@ -1,7 +1,6 @@
 #include "editor/shell/desktop/kx_open_dlg.h"
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -49,7 +48,6 @@ TKxOpenDlg::TKxOpenDlg(RegInfo& environment, QObject* owner)
   SaveDlg->setObjectName("SaveDlg");
   for (CheckedFileDialog* dialog : {OpenDlg, SaveDlg}) {
     dialog->setParent(nullptr);
-    dialog->installEventFilter(this);
     connect(dialog, &QFileDialog::currentChanged, this, &TKxOpenDlg::DialogOnSelectionChange);
   }
   OpenDlg->SetCanClose([this] { return OpenDlgOnCanClose(); });
@@ -65,6 +63,8 @@ TKxOpenDlg::TKxOpenDlg(RegInfo& environment, QObject* owner)
 }
 
 TKxOpenDlg::~TKxOpenDlg() {
+  // The panel is ours, not the dialog's it sits in.
+  side_->setParent(nullptr);
   delete OpenDlg;
   delete SaveDlg;
 }
@@ -95,9 +95,7 @@ bool TKxOpenDlg::Execute(FileDialogMode mode) {
   appendedExtension_.clear();
   selectedPath_.clear();
   DialogOnShow();
-  const bool confirmed = dialog->exec() == QDialog::Accepted;
-  side_->hide();
-  return confirmed;
+  return dialog->exec() == QDialog::Accepted;
 }
 
 void TKxOpenDlg::SetUpSidePanel() {
@@ -108,8 +106,8 @@ void TKxOpenDlg::SetUpSidePanel() {
 }
 
 void TKxOpenDlg::DialogOnShow() {
+  static_cast<CheckedFileDialog*>(activeDialog())->AddSidePanel(*side_);
   side_->show();
-  FollowDialog();
 }
 
 std::filesystem::path TKxOpenDlg::ChosenPath() const {
@@ -271,19 +269,6 @@ void TKxOpenDlg::ChkPreviewClick() {
   environment_.Settings().filePreview = side_->ChkPreview->isChecked();
   environment_.SaveSettings();
   DialogOnSelectionChange(selectedPath_);
-}
-
-void TKxOpenDlg::FollowDialog() {
-  const QFileDialog* dialog = activeDialog();
-  if (side_->isVisible()) side_->move(dialog->frameGeometry().topRight());
-}
-
-bool TKxOpenDlg::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == activeDialog() &&
-      (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
-    FollowDialog();
-  }
-  return QObject::eventFilter(watched, event);
 }
 
 }  // namespace quillet

@@ -1,8 +1,8 @@
 #pragma once
 // The file dialog for logo files and marker-font files: the toolkit's file
-// dialog with a side panel that previews the selected file. Used once:
-// construct, bind the machine data, set the folder, Execute, then read the
-// chosen path and logo name.
+// dialog with a side panel inside it that previews the selected file. Used
+// once: construct, bind the machine data, set the folder, Execute, then read
+// the chosen path and logo name.
 #include <QObject>
 #include <QPixmap>
 #include <filesystem>
@@ -64,10 +64,6 @@ class TKxOpenDlg : public QObject {
   void BtnNextCharClick();
   void BtnPrevCharClick();
 
- protected:
-  // Keeps the side panel at the dialog's top-right corner.
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   bool OpenDlgOnCanClose();
   bool SaveDlgOnCanClose();
@@ -78,7 +74,6 @@ class TKxOpenDlg : public QObject {
   void PreviewFont(const std::filesystem::path& path);
   void DrawFontPage();
   void UpdatePageButtons();
-  void FollowDialog();
 
   RegInfo& environment_;
   platform::CriticalSection lock_;

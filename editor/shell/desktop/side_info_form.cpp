@@ -27,8 +27,7 @@ QPixmap EmptyPreview(int side) {
   return picture;
 }
 
-TSideInfoForm::TSideInfoForm(QWidget* owner)
-    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+TSideInfoForm::TSideInfoForm(QWidget* owner) : QWidget(owner) {
   setObjectName("SideInfoForm");
   setFixedSize(204, 239);
   PreviewImage = new QLabel(this);

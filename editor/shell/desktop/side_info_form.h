@@ -1,7 +1,7 @@
 #pragma once
-// The panel beside the logo and font file dialogs: a preview of the selected
-// file, its stored name (typed there when saving), the preview switch and,
-// for fonts, the paging buttons.
+// The panel at the right-hand side of the logo and font file dialogs, part of
+// the dialog itself: a preview of the selected file, its stored name (typed
+// there when saving), the preview switch and, for fonts, the paging buttons.
 #include <QWidget>
 
 #include "editor/texts/text_id.h"

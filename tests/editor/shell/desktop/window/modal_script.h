@@ -56,9 +56,7 @@ class ModalScript {
   void ChooseFile(const QString& name, int filterIndex = 1, const QString& logoName = QString()) {
     answers_.push_back([name, filterIndex, logoName](QWidget& modal) {
       if (!logoName.isEmpty()) {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-          if (auto* edit = top->findChild<QLineEdit*>("NameEdit")) edit->setText(logoName);
-        }
+        if (auto* edit = modal.findChild<QLineEdit*>("NameEdit")) edit->setText(logoName);
       }
       auto& dialog = static_cast<QFileDialog&>(modal);
       dialog.selectNameFilter(dialog.nameFilters().value(filterIndex - 1));

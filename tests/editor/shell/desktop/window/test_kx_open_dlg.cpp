@@ -3,14 +3,22 @@
 #include "editor/shell/desktop/kx_open_dlg.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileSystemModel>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 
 #include "editor/shell/desktop/checked_file_dialog.h"
 #include "editor/shell/desktop/qt_text.h"
 #include "editor/shell/desktop/side_info_form.h"
+#include "formats/logo/logo_reader.h"
+#include "platform/atomic_file.h"
+#include "platform/code_page.h"
+#include "tests/editor/shell/desktop/window/user_input.h"
 #include "tests/editor/shell/desktop/window/window_fixture.h"
 
 namespace quillet::test {
@@ -24,6 +32,42 @@ int StrokePixels(const TSideInfoForm& panel) {
     for (int x = 2; x < image.width() - 2; ++x) count += image.pixelColor(x, y) == Qt::black;
   }
   return count;
+}
+
+// The title stored in a logo file, read from its bytes.
+std::u16string StoredTitle(const std::filesystem::path& file) {
+  const auto bytes = platform::ReadWholeFile(file, 1 << 20);
+  if (!bytes) return u"(unreadable)";
+  formats::logo::LogoReader reader(*bytes);
+  formats::logo::Header header;
+  std::u16string title;
+  if (reader.ReadHeader(header) != formats::logo::ReadResult::Done ||
+      reader.ReadTitle(title) != formats::logo::ReadResult::Done) {
+    return u"(damaged)";
+  }
+  return title;
+}
+
+// The visible control of that name in any window: the panel wherever it shows.
+template <typename Control>
+Control* FindShown(const char* name) {
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (!top->isVisible()) continue;
+    if (auto* control = top->findChild<Control*>(QString::fromLatin1(name))) return control;
+  }
+  return nullptr;
+}
+
+// Clicks the file in the dialog's folder view once the view lists it (the
+// folder is read in the background).
+bool ClickFileInList(QWidget& dialog, const std::filesystem::path& file) {
+  auto* list = dialog.findChild<QListView*>("listView");
+  auto* files = list != nullptr ? qobject_cast<QFileSystemModel*>(list->model()) : nullptr;
+  if (files == nullptr) return false;
+  const QModelIndex index = files->index(PathToQString(file));
+  if (!QTest::qWaitFor([&] { return list->visualRect(index).isValid(); })) return false;
+  ClickAsUser(*list->viewport(), list->visualRect(index).center());
+  return true;
 }
 
 class OpenDialogTest : public WindowTest {
@@ -99,7 +143,13 @@ TEST_F(OpenDialogTest, SelectionShowsStoredNameAndPreview) {
     EXPECT_EQ(panel().NameEdit->text(), QStringLiteral("Sample logo"));
     EXPECT_GT(StrokePixels(panel()), 20);
     EXPECT_TRUE(panel().isVisible());
-    EXPECT_EQ(panel().pos(), modal.frameGeometry().topRight());
+    // Part of the dialog, at its right-hand side, its top on the first row.
+    EXPECT_EQ(panel().window(), &modal);
+    const auto* nameField = modal.findChild<QLineEdit*>("fileNameEdit");
+    const auto* folderBox = modal.findChild<QComboBox*>("lookInCombo");
+    const QPoint panelCorner = panel().mapToGlobal(QPoint());
+    EXPECT_GT(panelCorner.x(), nameField->mapToGlobal(QPoint(nameField->width(), 0)).x());
+    EXPECT_LE(panelCorner.y(), folderBox->mapToGlobal(QPoint()).y());
     dialog_->DialogOnSelectionChange(PathToQString(Scratch("nothing.LOGO")));
     EXPECT_TRUE(panel().NameEdit->text().isEmpty());
     EXPECT_EQ(StrokePixels(panel()), 0);
@@ -122,6 +172,48 @@ TEST_F(OpenDialogTest, PreviewSwitchIsStoredAtOnceEvenWhenCancelled) {
   });
   EXPECT_FALSE(dialog_->Execute(FileDialogMode::Paste));
   EXPECT_FALSE(RegInfo(EnvironmentAt(home_)).Settings().filePreview);
+}
+
+TEST_F(OpenDialogTest, TickingShowPreviewPreviewsTheFileClickedInTheList) {
+  environment_->Settings().filePreview = false;
+  std::filesystem::copy_file(Sample("sample.VEC"), Scratch("abc.VEC"));
+  ModalScript script;
+  script.Answer([&](QWidget& modal) {
+    EXPECT_TRUE(ClickFileInList(modal, Scratch("abc.VEC")));
+    EXPECT_EQ(panel().NameEdit->text(), QStringLiteral("Sample logo"));
+    EXPECT_EQ(StrokePixels(panel()), 0);
+    ClickAsUser(*panel().ChkPreview);
+    EXPECT_TRUE(panel().ChkPreview->isChecked());
+    EXPECT_GT(StrokePixels(panel()), 20);
+    modal.close();
+  });
+  EXPECT_FALSE(dialog_->Execute(FileDialogMode::Open));
+  EXPECT_TRUE(RegInfo(EnvironmentAt(home_)).Settings().filePreview);
+}
+
+// In every mode the panel is part of the dialog and takes clicks and keys.
+TEST_F(OpenDialogTest, PanelTakesClicksAndKeysInEveryMode) {
+  for (const FileDialogMode mode :
+       {FileDialogMode::Paste, FileDialogMode::Open, FileDialogMode::Font, FileDialogMode::Save}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    MakeDialog();
+    ModalScript script;
+    script.Answer([&](QWidget& modal) {
+      EXPECT_EQ(panel().window(), &modal);
+      EXPECT_EQ(panel().BtnNextChar->isVisible(), mode == FileDialogMode::Font);
+      const bool wasTicked = panel().ChkPreview->isChecked();
+      ClickAsUser(*panel().ChkPreview);
+      EXPECT_NE(panel().ChkPreview->isChecked(), wasTicked);
+      if (mode == FileDialogMode::Save) {
+        ClickAsUser(*panel().NameEdit);
+        TypeAsUser(QStringLiteral("Lid"));
+        EXPECT_EQ(panel().NameEdit->text(), QStringLiteral("Lid"));
+        EXPECT_TRUE(modal.findChild<QLineEdit*>("fileNameEdit")->text().isEmpty());
+      }
+      modal.close();
+    });
+    EXPECT_FALSE(dialog_->Execute(mode));
+  }
 }
 
 TEST_F(OpenDialogTest, FontPagesMoveByFourColumns) {
@@ -160,6 +252,38 @@ TEST_F(WindowTest, OpenCommandOpensTheChosenLogo) {
   EXPECT_EQ(controller().filePath(), Sample("sample.LOGO"));
   EXPECT_EQ(controller().logoName(), u"Sample logo");
   EXPECT_EQ(script.unanswered(), 0);
+}
+
+// A person clicks into the panel's name field, types the logo name, then
+// types the file name and presses Save.
+TEST_F(WindowTest, SaveAsWritesTheLogoNameTypedInTheSidePanel) {
+  environment_->Settings().lastLogoFolder = platform::Utf8ToUtf16(scratch_.path().string());
+  ModifyDocument();
+  ModalScript script;
+  script.Answer([&](QWidget& modal) {
+    auto& dialog = static_cast<QFileDialog&>(modal);
+    dialog.selectNameFilter(dialog.nameFilters().value(1));
+    auto* logoName = FindShown<QLineEdit>("NameEdit");
+    if (logoName == nullptr) {
+      ADD_FAILURE() << "no logo name field shown";
+      modal.close();
+      return;
+    }
+    EXPECT_EQ(logoName->window(), &modal);
+    ClickAsUser(*logoName);
+    TypeAsUser(QStringLiteral("Front plate"));
+    auto* fileName = dialog.findChild<QLineEdit*>("fileNameEdit");
+    ClickAsUser(*fileName);
+    TypeAsUser(QStringLiteral("out0.LOGO"));
+    EXPECT_EQ(fileName->text(), QStringLiteral("out0.LOGO"));
+    ClickAsUser(*dialog.findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Save));
+    if (modal.isVisible()) modal.close();
+  });
+  Trigger("FileSaveAs");
+  EXPECT_EQ(script.unanswered(), 0);
+  const std::filesystem::path saved = Scratch("out0.LOGO");
+  EXPECT_EQ(controller().filePath(), saved);
+  EXPECT_EQ(StoredTitle(saved), u"Front plate");
 }
 
 }  // namespace
