@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "editor/files/file_io.h"
 #include "editor/model/mdl_group.h"
 #include "editor/shell/desktop/checked_file_dialog.h"
 #include "editor/shell/desktop/painter_surface.h"
@@ -84,12 +85,23 @@ QFileDialog* TKxOpenDlg::activeDialog() const {
   return openFlag_ ? static_cast<QFileDialog*>(OpenDlg) : SaveDlg;
 }
 
+void TKxOpenDlg::ProposeFile(const std::filesystem::path& file) { proposedFile_ = file; }
+
+// The second filter is the logo file's; a document of another kind starts
+// with the first.
+void TKxOpenDlg::SelectProposedFile(QFileDialog& dialog) const {
+  const bool logo = FileKindOf(proposedFile_) == FileKind::Logo;
+  dialog.selectNameFilter(dialog.nameFilters().value(logo ? 1 : 0));
+  if (!proposedFile_.empty()) dialog.selectFile(PathToQString(proposedFile_.stem()));
+}
+
 bool TKxOpenDlg::Execute(FileDialogMode mode) {
   mode_ = mode;
   preview_.SetOriginMode(OriginModeOf(mode));
   openFlag_ = mode != FileDialogMode::Save;
   QFileDialog* dialog = activeDialog();
   dialog->setNameFilters(FiltersOf(mode));
+  if (mode == FileDialogMode::Save) SelectProposedFile(*dialog);
   SetUpSidePanel();
   side_->NameEdit->setEnabled(!openFlag_);
   appendedExtension_.clear();

@@ -43,6 +43,9 @@ class TKxOpenDlg : public QObject {
   void BindMachineData(const ModelSettings& settings);
   void SetFontBinder(FontBinder binder) { fontBinder_ = std::move(binder); }
   void SetInitialFolder(const std::filesystem::path& folder);
+  // Save mode: the name (without its extension) and the format the dialog
+  // starts with, those of the document's own file.
+  void ProposeFile(const std::filesystem::path& file);
   // Runs the dialog; true when the user confirmed a file.
   bool Execute(FileDialogMode mode);
   std::filesystem::path ChosenPath() const;
@@ -65,6 +68,7 @@ class TKxOpenDlg : public QObject {
   void BtnPrevCharClick();
 
  private:
+  void SelectProposedFile(QFileDialog& dialog) const;
   bool OpenDlgOnCanClose();
   bool SaveDlgOnCanClose();
   int SelectedFilterIndex() const;
@@ -79,6 +83,7 @@ class TKxOpenDlg : public QObject {
   platform::CriticalSection lock_;
   std::string appendedExtension_;
   FileDialogMode mode_ = FileDialogMode::Open;
+  std::filesystem::path proposedFile_;
   bool openFlag_ = true;
   std::unique_ptr<TSideInfoForm> side_;
   const ModelSettings* settings_ = nullptr;

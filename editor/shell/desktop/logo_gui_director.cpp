@@ -304,6 +304,7 @@ std::optional<SaveDialogChoice> LogoGuiDirector::AskSaveFile(const std::filesyst
   dialog.BindMachineData(owner.modelSettings());
   dialog.SetFontBinder([&owner](Model& group) { BindDocumentFonts(owner, group); });
   dialog.SetInitialFolder(folder);
+  dialog.ProposeFile(owner.filePath());
   if (!dialog.Execute(FileDialogMode::Save)) return std::nullopt;
   return SaveDialogChoice{dialog.ChosenPath(), dialog.ChosenName()};
 }

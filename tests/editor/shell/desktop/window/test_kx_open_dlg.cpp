@@ -286,5 +286,38 @@ TEST_F(WindowTest, SaveAsWritesTheLogoNameTypedInTheSidePanel) {
   EXPECT_EQ(StoredTitle(saved), u"Front plate");
 }
 
+struct ProposedFormatCase {
+  const char* name;
+  const char* sample;        // the document's own file, or nullptr for none
+  int filter;                // the filter the dialog starts with
+  const char* proposedName;  // in the file-name field
+};
+
+class SaveAsProposal : public WindowTest, public ::testing::WithParamInterface<ProposedFormatCase> {};
+
+TEST_P(SaveAsProposal, StartsWithTheDocumentsOwnNameAndFormat) {
+  if (GetParam().sample != nullptr) {
+    const std::filesystem::path own = Scratch(GetParam().sample);
+    std::filesystem::copy_file(Sample(GetParam().sample), own);
+    controller().OpenDocument(own);
+  }
+  ModalScript script;
+  script.Answer([&](QWidget& modal) {
+    auto& dialog = static_cast<QFileDialog&>(modal);
+    EXPECT_EQ(dialog.selectedNameFilter(), dialog.nameFilters().value(GetParam().filter));
+    EXPECT_EQ(dialog.findChild<QLineEdit*>("fileNameEdit")->text(),
+              QString::fromUtf8(GetParam().proposedName));
+    modal.close();
+  });
+  Trigger("FileSaveAs");
+  EXPECT_EQ(script.unanswered(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Documents, SaveAsProposal,
+                         ::testing::Values(ProposedFormatCase{"Untitled", nullptr, 0, ""},
+                                           ProposedFormatCase{"VecFile", "sample.VEC", 0, "sample"},
+                                           ProposedFormatCase{"LogoFile", "sample.LOGO", 1, "sample"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace quillet::test
