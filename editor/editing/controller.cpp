@@ -82,7 +82,7 @@ void Controller::SetHoverCursor(int target) {
     case 6: cursor = HoverCursor::SizeNwSe; break;
     case 3:
     case 7: cursor = HoverCursor::SizeNs; break;
-    case 4:
+    case 4: cursor = HoverCursor::Rotate; break;
     case 9:
     case 11:
     case 12: cursor = HoverCursor::Cross; break;

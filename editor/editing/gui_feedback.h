@@ -33,7 +33,7 @@ struct SaveDialogChoice {
 };
 
 // The drawing area's cursor over a handle or target.
-enum class HoverCursor { Default, SizeNeSw, SizeWe, SizeNwSe, SizeNs, Cross };
+enum class HoverCursor { Default, SizeNeSw, SizeWe, SizeNwSe, SizeNs, Cross, Rotate };
 
 // Keyboard and mouse input as the window hands it over.
 struct InputModifiers {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "editor/commands/drag_geometry.h"
 #include "editor/commands/tree_edit.h"
 #include "editor/editing/viewer/clipped_pen.h"
 #include "editor/editing/viewer/ruler_layout.h"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr int kPointSquareHalf = 2;  // 5 x 5 around each point of a selected object
 constexpr int kHandleHalf = 3;       // 7 x 7 around the selection's handles
+constexpr int kRotationHandleRadius = 4;
 constexpr int kPointMarkerHalf = 3;
 constexpr int kArcEndHalf = 2;
 constexpr int kStartSquareHalf = 2;  // the 4 x 4 square at a numbered stroke's start
@@ -428,8 +430,15 @@ void BasicModelViewer::DrawSelectionFrame(const RubberBand& band) {
     canvas_->MoveTo(handles[0]);
     for (const std::size_t corner : {2u, 4u, 6u, 0u}) canvas_->LineTo(handles[corner]);
   }
+  // The rotation handle is a circle, so that it is told from the sizing ones.
   for (std::size_t i = 0; i < handles.size(); ++i) {
-    if (band.visibleHandles[i]) DrawSquare(handles[i], kHandleHalf, kRed);
+    if (!band.visibleHandles[i]) continue;
+    if (static_cast<int>(i) == kRotationHandle) {
+      canvas_->SetPen(kRed, PenStyle::Solid);
+      canvas_->Circle(handles[i], kRotationHandleRadius);
+    } else {
+      DrawSquare(handles[i], kHandleHalf, kRed);
+    }
   }
 }
 

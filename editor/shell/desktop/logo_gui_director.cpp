@@ -19,6 +19,7 @@
 #include "editor/shell/desktop/paint_box.h"
 #include "editor/shell/desktop/qt_text.h"
 #include "editor/shell/desktop/screen_density.h"
+#include "editor/shell/desktop/tool_icons.h"
 #include "editor/shell/desktop/virtual_keys.h"
 #include "editor/shell/zoom_ladder.h"
 #include "editor/transfer/kelv_param.h"
@@ -33,13 +34,14 @@ constexpr int kZoomStepOut = -1;
 // The wait window sits this far left of the editing pane's middle.
 constexpr int kWaitWindowHalfWidth = 100;
 
-Qt::CursorShape CursorShapeOf(HoverCursor cursor) {
+QCursor CursorOf(HoverCursor cursor) {
   switch (cursor) {
     case HoverCursor::SizeNeSw: return Qt::SizeBDiagCursor;
     case HoverCursor::SizeWe: return Qt::SizeHorCursor;
     case HoverCursor::SizeNwSe: return Qt::SizeFDiagCursor;
     case HoverCursor::SizeNs: return Qt::SizeVerCursor;
     case HoverCursor::Cross: return Qt::CrossCursor;
+    case HoverCursor::Rotate: return RotationCursor();
     case HoverCursor::Default: break;
   }
   return Qt::ArrowCursor;
@@ -246,9 +248,7 @@ bool LogoGuiDirector::HandleShortCut(int key, InputModifiers modifiers) {
   return GuiDirector::HandleShortCut(key, modifiers);
 }
 
-void LogoGuiDirector::SetHoverCursor(HoverCursor cursor) {
-  form_.ScrollBox1->setCursor(CursorShapeOf(cursor));
-}
+void LogoGuiDirector::SetHoverCursor(HoverCursor cursor) { form_.ScrollBox1->setCursor(CursorOf(cursor)); }
 
 void LogoGuiDirector::ApplyLanguage() {
   form_.ApplyFormLanguage();

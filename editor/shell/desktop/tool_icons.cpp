@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 
 namespace quillet {
 namespace {
@@ -211,6 +212,31 @@ QIcon ToolIcon(std::string_view buttonName) {
   found->second(painter);
   painter.end();
   return QIcon(picture);
+}
+
+QCursor RotationCursor() {
+  constexpr int kCursorSide = 24;
+  QPixmap picture(kCursorSide, kCursorSide);
+  picture.fill(Qt::transparent);
+  QPainter p(&picture);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF ring(5, 5, 14, 14);
+  QPainterPath arrow;
+  arrow.arcMoveTo(ring, 120);
+  arrow.arcTo(ring, 120, 270);
+  const QPointF tip = arrow.currentPosition();
+  QPainterPath head;
+  head.addPolygon(QPolygonF({tip + QPointF(-4, -4), tip + QPointF(4, -1), tip + QPointF(-1, 5)}));
+  head.closeSubpath();
+  for (const auto& [colour, width] : {std::pair{QColor(Qt::white), 4.0}, std::pair{QColor(Qt::black), 2.0}}) {
+    p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(arrow);
+    p.setBrush(colour);
+    p.drawPath(head);
+  }
+  p.end();
+  return QCursor(picture, kCursorSide / 2, kCursorSide / 2);
 }
 
 }  // namespace quillet

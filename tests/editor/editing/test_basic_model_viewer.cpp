@@ -274,7 +274,7 @@ TEST_F(ViewerTest, PreviewsUseTheInvertingPenAndReturnToCopy) {
   EXPECT_EQ(surface_.circles.back().radius, 12);
 }
 
-TEST_F(ViewerTest, SelectionFrameOutlinesTheCornersAndSquaresOnlyVisibleHandles) {
+TEST_F(ViewerTest, SelectionFrameOutlinesTheCornersSquaresTheSizingHandlesAndRingsTheRotationHandle) {
   RubberBand frame{RubberKind::SelectionFrame};
   const std::array<PixelPoint, 8> handles{
       {{100, 300}, {100, 200}, {100, 100}, {200, 100}, {300, 100}, {300, 200}, {300, 300}, {200, 300}}};
@@ -292,7 +292,10 @@ TEST_F(ViewerTest, SelectionFrameOutlinesTheCornersAndSquaresOnlyVisibleHandles)
     squares.push_back(square.rect);
   }
   EXPECT_THAT(squares, ElementsAre(PixelRect{97, 297, 104, 304}, PixelRect{97, 97, 104, 104},
-                                   PixelRect{297, 97, 304, 104}, PixelRect{297, 297, 304, 304}));
+                                   PixelRect{297, 297, 304, 304}));
+  ASSERT_EQ(surface_.circles.size(), 1u);
+  EXPECT_EQ(surface_.circles[0].centre, handles[4]);
+  EXPECT_EQ(surface_.circles[0].colour, kRed);
 }
 
 TEST_F(ViewerTest, ArcPreviewRunsCounterClockwiseFromStartToEnd) {

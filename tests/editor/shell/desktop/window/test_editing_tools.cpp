@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScrollArea>
 #include <functional>
 
 #include "editor/editing/viewer/view_transform.h"
@@ -61,6 +62,12 @@ class EditingToolsWindowTest : public WindowTest {
     Press(from, modifiers);
     DragTo(to, modifiers);
     Release(to, modifiers);
+  }
+  // A move without a button held, as the mouse hovers.
+  void HoverAt(QPoint at) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(Image()->mapToGlobal(at)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(Image(), &move);
   }
   void UseTool(const char* button) { ClickButton(button); }
 
@@ -176,6 +183,17 @@ TEST_F(EditingToolsWindowTest, HandleDragSnapsToTheGridThenUndo) {
   EXPECT_EQ(rect->rectParam(), (ParamRect{0, 0, 10000, 20000, 0}));
   UndoByKey();
   EXPECT_EQ(rect->rectParam(), (ParamRect{0, 0, 10000, 10000, 0}));
+}
+
+// The rotation handle is told from the sizing handles by its pointer.
+TEST_F(EditingToolsWindowTest, PointerOverTheRotationHandleIsARoundArrow) {
+  PlaceRect({0, 0, 10000, 10000, 0});
+  Click(Px(5000, 10000));
+  HoverAt(Px(10000, 0));  // a sizing handle
+  EXPECT_EQ(form().ScrollBox1->cursor().shape(), Qt::SizeFDiagCursor);
+  HoverAt(Px(10000, 10000));  // the rotation handle
+  EXPECT_EQ(form().ScrollBox1->cursor().shape(), Qt::BitmapCursor);
+  EXPECT_FALSE(form().ScrollBox1->cursor().pixmap().isNull());
 }
 
 TEST_F(EditingToolsWindowTest, RotationHandleSnapsTheAngleThenUndo) {
