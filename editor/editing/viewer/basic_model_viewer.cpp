@@ -275,14 +275,21 @@ void BasicModelViewer::DrawGroup(const Model& group, bool selected) {
     strokeCounter_ = 1;
     unselectedStrokes_ = 0;
     unselectedPass_ = true;
+    // A stroke that leaves the marking area cannot be marked: it shows red
+    // as soon as it is drawn, not only when the export refuses it.
     ForEachLeaf(group, [this](const Model& leaf) {
-      for (const Line& stroke : leaf.markingStrokes()) DrawStroke(stroke, kBlack);
+      for (const Line& stroke : leaf.markingStrokes()) DrawStroke(stroke, InsideArea(stroke) ? kBlack : kRed);
     });
   } else {
     unselectedPass_ = false;
     ForEachLeaf(group, [this](const Model& leaf) { DrawLeafSelected(leaf); });
   }
   if (markerShown_) DrawPositionMarker();
+}
+
+bool BasicModelViewer::InsideArea(const Line& stroke) const {
+  return std::all_of(stroke.begin(), stroke.end(),
+                     [this](const VecPoint& point) { return area_.Holds(point); });
 }
 
 void BasicModelViewer::DrawLeafSelected(const Model& leaf) {

@@ -107,6 +107,7 @@ class BasicModelViewer {
   // Whether any pixel of the stroke, its curves or its number can be visible.
   bool StrokeMayShow(const Line& stroke) const;
   void DrawWriteOrderNumber(PixelPoint start, int number);
+  bool InsideArea(const Line& stroke) const;
   void DrawLeafSelected(const Model& leaf);
   // A square outline of half-size `half` pixels around a pixel.
   void DrawSquare(PixelPoint centre, int half, Rgb colour);

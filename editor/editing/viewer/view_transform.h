@@ -5,6 +5,8 @@
 // through it.
 #include <cstdint>
 
+#include "editor/model/vec_point.h"
+
 namespace quillet {
 
 enum class OriginMode : uint8_t {
@@ -62,6 +64,10 @@ struct MarkingArea {
 
   static MarkingArea OfWorkSize(int32_t workSize) {
     return {-workSize / 2, workSize / 2, workSize / 2, -workSize / 2};
+  }
+  // Whether the point lies on the area or inside it (top is the larger Y).
+  bool Holds(const VecPoint& point) const {
+    return point.x >= left && point.x <= right && point.y >= bottom && point.y <= top;
   }
   friend bool operator==(const MarkingArea&, const MarkingArea&) = default;
 };

@@ -121,6 +121,20 @@ TEST_F(ViewerTest, WriteOrderNumbersCountStrokesOfAllObjectsAndRestartEveryRedra
   EXPECT_TRUE(surface_.texts.empty());
 }
 
+TEST_F(ViewerTest, StrokesLeavingTheMarkingAreaShowRedAtOnce) {
+  viewer_.SetMarkingArea(110000);
+  MdlGroup root(&settings_);
+  AddLine(root, {{0, 0, 0}, {55000, -55000, 0}});      // up to the corner: inside
+  AddLine(root, {{0, 0, 0}, {55001, 0, 0}});           // one micrometre beyond the right edge
+  AddLine(root, {{-20000, 60000, 0}, {20000, 0, 0}});  // starts above the area
+  viewer_.DrawGroup(root, false);
+  const auto lines = surface_.Lines();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0].colour, kBlack);
+  EXPECT_EQ(lines[1].colour, kRed);
+  EXPECT_EQ(lines[2].colour, kRed);
+}
+
 TEST_F(ViewerTest, SelectedObjectDrawsMarkingGreySourceBlueAndItsPoints) {
   MdlGroup root(&settings_);
   AddLine(root, {{0, 0, 0}, {50000, 0, 0}, {50000, 30000, 0}});
