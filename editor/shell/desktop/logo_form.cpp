@@ -372,6 +372,9 @@ void TLogoForm::BuildPanes() {
   ObjInfoPane = new QWidget(client);
   ObjInfoPane->setObjectName("ObjInfoPane");
   ObjInfoPane->setFixedWidth(kPropertyPaneWidth);
+  // Hidden while it holds no controls, so that the drawing area takes the
+  // whole width; the property panel shows it when it fills it.
+  ObjInfoPane->hide();
   columns->addWidget(ImageEditPane, 1);
   columns->addWidget(ObjInfoPane);
   setCentralWidget(client);

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QScrollArea>
 #include <QStatusBar>
 
 #include "editor/shell/copy_data_payload.h"
@@ -373,6 +374,17 @@ TEST_F(WindowTest, CtrlNStartsANewDocumentAfterTheSaveQuestion) {
   ASSERT_EQ(script.seen().size(), 1u);
   EXPECT_TRUE(controller().root().children()->empty());
   EXPECT_FALSE(form().isWindowModified());
+}
+
+// Until the property panel fills the right-hand column, the drawing area
+// takes the whole width, at any size of the window.
+TEST_F(WindowTest, DrawingAreaTakesTheWholeWidthOfTheWindow) {
+  for (const QSize size : {QSize(800, 600), QSize(1280, 900), QSize(640, 480)}) {
+    form().resize(size);
+    QApplication::processEvents();
+    EXPECT_EQ(form().ImageEditPane->width(), form().centralWidget()->width()) << size.width();
+    EXPECT_GT(form().ScrollBox1->viewport()->width(), size.width() - 80) << size.width();
+  }
 }
 
 TEST_F(WindowTest, AboutBoxShowsTitleAndVersion) {
