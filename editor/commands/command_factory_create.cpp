@@ -17,6 +17,7 @@
 #include "editor/model/mdl_kx_font.h"
 #include "editor/model/mdl_lines.h"
 #include "editor/model/mdl_rect.h"
+#include "editor/model/stroke_curve.h"
 #include "editor/model/units.h"
 
 namespace quillet {
@@ -90,9 +91,7 @@ CommandOutcome CommandFactory::CreateLine(MdlGroup& parent, bool curve) {
     return CommandOutcome::Failure(kCodePointOutOfArea);
   }
   Line stroke = points_;
-  if (curve) {
-    for (std::size_t i = 1; i + 1 < stroke.size(); ++i) stroke[i].attribute = kAttributeSpline;
-  }
+  if (curve) MakeCurveThroughPoints(stroke);
   auto line = std::make_unique<MdlLines>(&settings);
   const ModelResult answer = line->setStroke(std::move(stroke));
   if (answer == ModelResult::BoldFailed) return CommandOutcome::Failure(kCodeBoldFailed);

@@ -90,6 +90,10 @@ bool CurveSegmentNear(const StrokeSegment& s, const VecPoint& point, int32_t tol
 
 }  // namespace
 
+void MakeCurveThroughPoints(Line& stroke) {
+  for (std::size_t i = 1; i + 1 < stroke.size(); ++i) stroke[i].attribute = kAttributeSpline;
+}
+
 std::array<double, 4> CubicWeights(double t) {
   return {-t * (t - 1) * (t - 2) / 6, (t + 1) * (t - 1) * (t - 2) / 2, -(t + 1) * t * (t - 2) / 2,
           (t + 1) * t * (t - 1) / 6};

@@ -30,6 +30,10 @@ std::array<double, 4> CubicWeights(double t);
 // The curve point at parameter t, each coordinate truncated toward zero.
 VecPoint CubicPoint(const CubicControls& controls, double t);
 
+// A curve drawn through its points: every point but the two ends gets the
+// spline attribute.
+void MakeCurveThroughPoints(Line& stroke);
+
 // Calls `visit(segment)` for every segment in stroke order; a one-point
 // stroke is one straight segment from the point to itself. Stops early when
 // `visit` returns true and then returns true.

@@ -26,6 +26,15 @@ int PixelDistance(PixelPoint a, PixelPoint b) {
 
 }  // namespace
 
+// The points entered so far, then the mouse when it is away from the last.
+RubberBand DrawingTools::RunToMouse(const std::vector<VecPoint>& points, PixelPoint at, bool curved) const {
+  std::vector<PixelPoint> path;
+  path.reserve(points.size() + 1);
+  for (const VecPoint& point : points) path.push_back(context_.ToPixel(point));
+  if (!(path.back() == at)) path.push_back(at);
+  return RubberPath(std::move(path), curved);
+}
+
 bool IsDrawingMode(uint8_t mode) { return mode >= kLineMode && mode <= kHatchMode; }
 
 void DrawingTools::Press(uint8_t mode, MouseButton button, PixelPoint at, const VecPoint& click) {
@@ -62,6 +71,7 @@ void DrawingTools::PressLine(uint8_t mode, MouseButton button, PixelPoint at, co
   context_.press.click = at;
   EnterPoint(click,
              mode == kCurveMode ? TextId::StatusCurveRightClickToEnd : TextId::StatusLineRightClickToEnd);
+  Preview(mode, at);
 }
 
 void DrawingTools::PressShape(uint8_t mode, int clicks, PixelPoint at, const VecPoint& click) {
@@ -127,7 +137,7 @@ void DrawingTools::Preview(uint8_t mode, PixelPoint at) {
   std::optional<RubberBand> band;
   switch (mode) {
     case kLineMode:
-    case kCurveMode: band = RubberLine(last, at); break;
+    case kCurveMode: band = RunToMouse(points, at, mode == kCurveMode); break;
     case kRectangleMode: band = RubberRectangle(first, at); break;
     case kCircleMode: band = RubberCircle(first, PixelDistance(first, at)); break;
     case kArcMode: band = points.size() == 1 ? RubberLine(first, at) : RubberArc(first, last, at); break;

@@ -6,6 +6,7 @@
 // points and moves the tool to its next stage; the last one creates the
 // object, which becomes the selection.
 #include <cstdint>
+#include <vector>
 
 #include "editor/commands/command_outcome.h"
 #include "editor/editing/gui_feedback.h"
@@ -30,7 +31,8 @@ class DrawingTools {
   explicit DrawingTools(ToolContext& context) : context_(context) {}
 
   void Press(uint8_t mode, MouseButton button, PixelPoint at, const VecPoint& click);
-  // The rubber shape from the points entered so far to the mouse.
+  // The rubber shape from the points entered so far to the mouse: for
+  // lines and curves the whole run through them.
   void Preview(uint8_t mode, PixelPoint at);
 
  private:
@@ -40,6 +42,7 @@ class DrawingTools {
   void PressText(uint8_t mode, const VecPoint& click);
   void PressHatch(const VecPoint& click);
   CommandOutcome CreateShape(uint8_t mode);
+  RubberBand RunToMouse(const std::vector<VecPoint>& points, PixelPoint at, bool curved) const;
   // Takes a point and shows the status text of the next stage.
   void EnterPoint(const VecPoint& click, TextId nextStatus);
   // Records the new object and selects it, then starts over; true when it

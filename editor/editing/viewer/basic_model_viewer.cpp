@@ -336,21 +336,25 @@ void BasicModelViewer::DrawStroke(const Line& stroke, Rgb colour) {
   if (!StrokeMayShow(stroke)) return;
   canvas_->SetPen(colour, PenStyle::Solid);
   ClippedPen pen(*canvas_, canvas_->VisibleRect());
-  const PixelPoint start = PixelOf(stroke.front());
-  pen.MoveTo(start);
+  TraceStroke(pen, stroke, [this](const VecPoint& point) { return PixelOf(point); });
+  const PixelPoint end = PixelOf(stroke.back());
+  if (canvas_->VisibleRect().contains(end)) canvas_->SetPixel(end, colour);
+  if (numbered) DrawWriteOrderNumber(PixelOf(stroke.front()), number);
+}
+
+template <typename ToPixel>
+void BasicModelViewer::TraceStroke(ClippedPen& pen, const Line& stroke, ToPixel toPixel) {
+  pen.MoveTo(toPixel(stroke.front()));
   WalkStroke(stroke, [&](const StrokeSegment& segment) {
-    const PixelPoint to = PixelOf(segment.to);
+    const PixelPoint to = toPixel(segment.to);
     if (segment.curved) {
-      const std::array<PixelPoint, 4> nodes{PixelOf(segment.controls[0]), PixelOf(segment.controls[1]),
-                                            PixelOf(segment.controls[2]), PixelOf(segment.controls[3])};
+      const std::array<PixelPoint, 4> nodes{toPixel(segment.controls[0]), toPixel(segment.controls[1]),
+                                            toPixel(segment.controls[2]), toPixel(segment.controls[3])};
       DrawCurveSegment(pen, nodes, segment.tStart, SegmentLength(pen.position(), to), to);
     }
     pen.LineTo(to);
     return false;
   });
-  const PixelPoint end = PixelOf(stroke.back());
-  if (canvas_->VisibleRect().contains(end)) canvas_->SetPixel(end, colour);
-  if (numbered) DrawWriteOrderNumber(start, number);
 }
 
 void BasicModelViewer::DrawCurveSegment(ClippedPen& pen, const std::array<PixelPoint, 4>& nodes, double start,
@@ -407,6 +411,7 @@ void BasicModelViewer::DrawRubberBand(const RubberBand& band) {
     case RubberKind::Arc: DrawArcPreview(band); break;
     case RubberKind::PointMarker: DrawSquare(points[0], kPointMarkerHalf, kGreen); break;
     case RubberKind::SelectionFrame: DrawSelectionFrame(band); break;
+    case RubberKind::Path: DrawPathPreview(band); break;
   }
   canvas_->SetPenMode(PenMode::Copy);
 }
@@ -428,6 +433,17 @@ void BasicModelViewer::DrawArcPreview(const RubberBand& band) {
   canvas_->LineTo(centre);
   DrawSquare(startOnCircle, kArcEndHalf, kGreen);
   DrawSquare(endOnCircle, kArcEndHalf, kGreen);
+}
+
+// The path as a stroke in pixel units, drawn as its object will be.
+void BasicModelViewer::DrawPathPreview(const RubberBand& band) {
+  if (band.path.empty()) return;
+  Line stroke;
+  stroke.reserve(band.path.size());
+  for (const PixelPoint& at : band.path) stroke.push_back({at.x, at.y, kAttributeStraight});
+  if (band.curved) MakeCurveThroughPoints(stroke);
+  ClippedPen pen(*canvas_, canvas_->VisibleRect());
+  TraceStroke(pen, stroke, [](const VecPoint& point) { return PixelPoint{point.x, point.y}; });
 }
 
 void BasicModelViewer::DrawSelectionFrame(const RubberBand& band) {

@@ -114,6 +114,11 @@ class BasicModelViewer {
   void DrawPositionMarker();
   void DrawSelectionFrame(const RubberBand& band);
   void DrawArcPreview(const RubberBand& band);
+  void DrawPathPreview(const RubberBand& band);
+  // The stroke's straight and curved segments with `pen`, each point on the
+  // pixel `toPixel` gives.
+  template <typename ToPixel>
+  void TraceStroke(ClippedPen& pen, const Line& stroke, ToPixel toPixel);
   PixelRect CanvasRect() const;
   PixelRect AreaRect() const;
 

@@ -7,6 +7,8 @@
 // repaints the document for it. Positions are pixels of the drawing area.
 #include <array>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace quillet {
 
@@ -24,6 +26,7 @@ enum class RubberKind : uint8_t {
   Arc,             // centre points[0], start points[1], end points[2]
   PointMarker,     // a square of half-size 3 around points[0]
   SelectionFrame,  // the eight handles in points[0..7]
+  Path,            // a stroke through every pixel of path, straight or curved
 };
 
 struct RubberBand {
@@ -34,6 +37,10 @@ struct RubberBand {
   // through the corner handles 0, 2, 4 and 6 is drawn.
   std::array<bool, 8> visibleHandles{};
   bool outline = false;
+  // Path: the points in order and whether the stroke is a curve through
+  // them (as a curve object draws) or straight from point to point.
+  std::vector<PixelPoint> path{};
+  bool curved = false;
 
   friend bool operator==(const RubberBand&, const RubberBand&) = default;
 };
@@ -61,6 +68,12 @@ inline RubberBand RubberArc(PixelPoint centre, PixelPoint start, PixelPoint end)
 inline RubberBand RubberPointMarker(PixelPoint at) {
   RubberBand band{RubberKind::PointMarker};
   band.points[0] = at;
+  return band;
+}
+inline RubberBand RubberPath(std::vector<PixelPoint> path, bool curved) {
+  RubberBand band{RubberKind::Path};
+  band.path = std::move(path);
+  band.curved = curved;
   return band;
 }
 

@@ -43,6 +43,15 @@ PixelRect RubberBandBounds(const RubberBand& band) {
     }
     case RubberKind::PointMarker: return BoxOf(points, points + 1, kRoom);
     case RubberKind::SelectionFrame: return BoxOf(points, points + band.points.size(), kRoom);
+    case RubberKind::Path: {
+      if (band.path.empty()) return {};
+      const PixelPoint* path = band.path.data();
+      const PixelRect box = BoxOf(path, path + band.path.size(), kRoom);
+      if (!band.curved) return box;
+      // A curve stays within its points' box widened by the box's own size.
+      return {2 * box.left - box.right, 2 * box.top - box.bottom, 2 * box.right - box.left,
+              2 * box.bottom - box.top};
+    }
   }
   return {};
 }

@@ -363,7 +363,9 @@ void TLogoForm::BuildPanes() {
   ImageMain = new PaintBox();
   ImageMain->setObjectName("ImageMain");
   ScrollBox1->setWidget(ImageMain);
-  ScrollBox1->installEventFilter(this);
+  // The viewport's size is the one that counts: it settles after the scroll
+  // box's own, when the scroll bars come or go.
+  ScrollBox1->viewport()->installEventFilter(this);
   grid->addItem(new QSpacerItem(kRulerThickness, kRulerThickness), 0, 0);
   grid->addWidget(ImageScaleX, 0, 1);
   grid->addWidget(ImageScaleY, 1, 0);

@@ -218,7 +218,7 @@ void TLogoForm::RunHandOvers() {
 }
 
 bool TLogoForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == ScrollBox1 && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+  if (watched == ScrollBox1->viewport() && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
     ScrollBoxOnResize();
   const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
   if (key && director_ != nullptr) return HandleKeyEvent(watched, static_cast<QKeyEvent*>(event));

@@ -47,7 +47,10 @@ ModelViewer::ModelViewer(PaintBox& paintBox, QScrollArea& scrollBox, PaintBox& r
   BasicModelViewer::SetBaseSize(TrueSizeBaseSize(transform().editSize(), density_));
   QObject* context = connections_.get();
   for (QScrollBar* bar : {scrollBox_.horizontalScrollBar(), scrollBox_.verticalScrollBar()})
-    QObject::connect(bar, &QScrollBar::valueChanged, context, [this] { ScrollBoxChanged(); });
+    QObject::connect(bar, &QScrollBar::valueChanged, context, [this] {
+      ScrollBoxChanged();
+      if (!adjusting_) middle_ = scroll_.VisibleMiddle(transform());
+    });
   QObject::connect(&rulerX_, &PaintBox::painting, context,
                    [this](QPainter& painter) { PaintRuler(rulerX_, painter, false); });
   QObject::connect(&rulerY_, &PaintBox::painting, context,
@@ -191,8 +194,7 @@ void ModelViewer::ClearBackground() {
 void ModelViewer::ScrollToOrigin() { ScrollTo(0, 0); }
 
 void ModelViewer::SetZoom(int zoom) {
-  ReadScrollBox();
-  const VecPoint kept = pendingMiddle_.value_or(scroll_.VisibleMiddle(transform()));
+  const VecPoint kept = middle_;
   BasicModelViewer::SetZoom(zoom);
   ResizePaintBox();
   ScrollTo(kept.x, kept.y);
@@ -200,29 +202,36 @@ void ModelViewer::SetZoom(int zoom) {
 
 void ModelViewer::ResizePaintBox() {
   const int total = transform().totalSize();
+  adjusting_ = true;
   paintBox_.setFixedSize(total, total);
+  adjusting_ = false;
   FrameOutdated();
 }
 
 // --- the window's side ---
 
 void ModelViewer::ScrollTo(int32_t x, int32_t y) {
-  if (!scrollBox_.isVisible()) {
-    pendingMiddle_ = VecPoint{x, y, 0};
-    return;
-  }
-  pendingMiddle_.reset();
+  middle_ = VecPoint{x, y, 0};
+  ApplyMiddle();
+}
+
+void ModelViewer::ApplyMiddle() {
+  if (!scrollBox_.isVisible()) return;
   ReadScrollBox();
-  const PixelPoint target = scroll_.ScrollPositionFor(transform(), x, y);
+  const PixelPoint target = scroll_.ScrollPositionFor(transform(), middle_.x, middle_.y);
+  // Near the canvas's edge the point cannot come to the middle: what is
+  // there then is kept instead.
+  ScrollView placed = scroll_;
+  placed.SetScrollPosition(target.x, target.y);
+  middle_ = placed.VisibleMiddle(transform());
+  adjusting_ = true;
   scrollBox_.horizontalScrollBar()->setValue(target.x);
   scrollBox_.verticalScrollBar()->setValue(target.y);
+  adjusting_ = false;
   ScrollBoxChanged();
 }
 
-void ModelViewer::Resized() {
-  ScrollBoxChanged();
-  if (pendingMiddle_ && scrollBox_.isVisible()) ScrollTo(pendingMiddle_->x, pendingMiddle_->y);
-}
+void ModelViewer::Resized() { ApplyMiddle(); }
 
 void ModelViewer::Paint(QPainter& painter) {
   painting_ = true;

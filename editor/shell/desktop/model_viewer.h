@@ -7,6 +7,12 @@
 // it, so moving a preview never redraws the document. When scrolling,
 // resizing or zooming leaves the frame behind, the viewer asks the
 // document's owner for a new redraw.
+//
+// The scroll box settles after the viewer has asked for a position: its
+// viewport shrinks or grows a little later, when its scroll bars come or
+// go. The viewer therefore keeps the model point it put in the middle and
+// brings it back to the middle whenever the viewport changes its size;
+// scrolling by the user moves that point along.
 #include <QImage>
 #include <QObject>
 #include <functional>
@@ -57,7 +63,8 @@ class ModelViewer : public BasicModelViewer, public ViewerPort {
   // Scrolls so that the model point is in the middle of the visible area;
   // before the scroll box is shown, once it is.
   void ScrollTo(int32_t x, int32_t y);
-  // The scroll box changed its size.
+  // The scroll box's viewport changed its size (or was shown): the model
+  // point in the middle stays there.
   void Resized();
   // The paint box's paint event.
   void Paint(QPainter& painter);
@@ -79,6 +86,9 @@ class ModelViewer : public BasicModelViewer, public ViewerPort {
   void ResizePaintBox();
   void ReadScrollBox();
   void ScrollBoxChanged();
+  // Sets the scroll bars to bring `middle_` to the middle of the viewport
+  // as it is now.
+  void ApplyMiddle();
   // A paint event, unless one is running (it shows everything anyway).
   void RequestPaint();
   void PaintRuler(PaintBox& ruler, QPainter& painter, bool upwards);
@@ -89,7 +99,11 @@ class ModelViewer : public BasicModelViewer, public ViewerPort {
   PaintBox& rulerY_;
   int density_;
   ScrollView scroll_;
-  std::optional<VecPoint> pendingMiddle_;
+  // The model point the view keeps in its middle.
+  VecPoint middle_;
+  // The viewer itself moves the scroll bars or resizes the paint box: the
+  // bars' changes are not the user's.
+  bool adjusting_ = false;
   std::function<void()> redrawRequest_;
   // The rendered document: the paint-box pixels of `frameRect_`.
   QImage frame_;

@@ -17,10 +17,10 @@ TEST_F(DrawingToolsTest, LineFromClicksEndedByARightClick) {
   EXPECT_EQ(director().statusText, "Add Line : Right click to exit this mode.");
   EXPECT_EQ(controller().clickStage(), 1);
   MoveTo(b);
-  EXPECT_EQ(Shown(RubberKind::Line), std::vector<RubberBand>{RubberLine(a, b)});
+  EXPECT_EQ(Shown(RubberKind::Path), std::vector<RubberBand>{RubberPath({a, b}, false)});
   Click(b);
   MoveTo(c);
-  EXPECT_EQ(Shown(RubberKind::Line), std::vector<RubberBand>{RubberLine(b, c)});
+  EXPECT_EQ(Shown(RubberKind::Path), std::vector<RubberBand>{RubberPath({a, b, c}, false)});
   Click(c);
   Click(Px(20000, 20000), {}, MouseButton::Right);
 
@@ -32,7 +32,7 @@ TEST_F(DrawingToolsTest, LineFromClicksEndedByARightClick) {
   EXPECT_EQ(director().pressedTool, 0);
   EXPECT_EQ(controller().clickStage(), 0);
   EXPECT_TRUE(controller().factory().points().empty());
-  EXPECT_TRUE(Shown(RubberKind::Line).empty());
+  EXPECT_TRUE(Shown(RubberKind::Path).empty());
   controller().Undo();
   EXPECT_TRUE(controller().root().children()->empty());
 }

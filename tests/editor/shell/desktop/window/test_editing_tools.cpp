@@ -12,6 +12,7 @@
 #include "editor/model/mdl_arc.h"
 #include "editor/model/mdl_circle.h"
 #include "editor/model/mdl_rect.h"
+#include "editor/shell/desktop/model_viewer.h"
 #include "editor/shell/desktop/paint_box.h"
 #include "tests/editor/shell/desktop/window/window_fixture.h"
 
@@ -109,6 +110,83 @@ TEST_F(EditingToolsWindowTest, LineFromTwoClicksAndARightClickThenUndo) {
   UndoByKey();
   EXPECT_EQ(ObjectCount(), 0u);
 }
+
+// While a line or a curve is entered, the drawing area shows the run so
+// far: through every placed point and on to the mouse, with the preview's
+// inverting green pen over the document as it was drawn.
+struct RunCase {
+  const char* button;
+  // Clicks, then the mouse, on y = 8 mm x (k - 1)^2 - 8 mm at x = -30 mm +
+  // 10 mm k: a parabola, which the curve through them follows exactly.
+  std::vector<std::pair<int32_t, int32_t>> placed;
+  std::pair<int32_t, int32_t> mouse;
+  // Points of the first placed segment, along the chord or the curve, and
+  // one halfway from the last placed point to the mouse.
+  std::vector<std::pair<int32_t, int32_t>> firstSegment;
+  std::pair<int32_t, int32_t> towardsMouse;
+};
+
+void PrintTo(const RunCase& run, std::ostream* out) { *out << run.button; }
+
+class RunPreview : public EditingToolsWindowTest, public ::testing::WithParamInterface<RunCase> {
+ protected:
+  // The part of the paint box the scroll box shows, as the window shows it.
+  QImage Drawing() {
+    shown_ = Image()->visibleRegion().boundingRect();
+    return Image()->grab(shown_).toImage();
+  }
+  // Whether the preview's green pen, inverting what `before` shows, drew
+  // the paint-box pixel or one next to it.
+  bool PreviewNear(const QImage& before, const QImage& drawing, QPoint at) const {
+    for (int dy = -1; dy <= 1; ++dy) {
+      for (int dx = -1; dx <= 1; ++dx) {
+        const QPoint p = at + QPoint(dx, dy) - shown_.topLeft();
+        if (!drawing.valid(p) || !before.valid(p)) continue;
+        const QColor under = before.pixelColor(p);
+        const QColor inverted(255 - under.red(), under.green() ^ 0x7F, 255 - under.blue());
+        if (drawing.pixelColor(p) == inverted) return true;
+      }
+    }
+    return false;
+  }
+
+  QRect shown_;
+};
+
+TEST_P(RunPreview, ShowsThePlacedPointsAndTheMouseBeforeTheEnd) {
+  UseTool(GetParam().button);
+  const QImage before = Drawing();
+  const int redraws = director().modelViewer().documentRedraws();
+  for (const auto& [x, y] : GetParam().placed) Click(Px(x, y));
+  QTest::mouseMove(Image(), Px(GetParam().mouse.first, GetParam().mouse.second));
+  const QImage drawing = Drawing();
+  for (const auto& [x, y] : GetParam().firstSegment)
+    EXPECT_TRUE(PreviewNear(before, drawing, Px(x, y))) << x << "," << y;
+  EXPECT_TRUE(
+      PreviewNear(before, drawing, Px(GetParam().towardsMouse.first, GetParam().towardsMouse.second)));
+  EXPECT_EQ(director().modelViewer().documentRedraws(), redraws);
+  EXPECT_EQ(ObjectCount(), 0u);
+
+  Click(Px(GetParam().mouse.first, GetParam().mouse.second), {}, Qt::RightButton);
+  EXPECT_FALSE(
+      PreviewNear(before, Drawing(), Px(GetParam().firstSegment[1].first, GetParam().firstSegment[1].second)))
+      << "the finished object replaces the preview";
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, RunPreview,
+                         ::testing::Values(RunCase{"BtnAddLine",
+                                                   {{-30000, 0}, {-20000, -8000}, {-10000, 0}},
+                                                   {0, 24000},
+                                                   {{-27500, -2000}, {-25000, -4000}, {-22500, -6000}},
+                                                   {-5000, 12000}},
+                                           RunCase{"BtnAddCurve",
+                                                   {{-30000, 0}, {-20000, -8000}, {-10000, 0}},
+                                                   {0, 24000},
+                                                   {{-27500, -3500}, {-25000, -6000}, {-22500, -7500}},
+                                                   {-5000, 10000}}),
+                         [](const ::testing::TestParamInfo<RunCase>& info) {
+                           return std::string(info.param.button + 3);
+                         });
 
 struct ShapeCase {
   const char* button;

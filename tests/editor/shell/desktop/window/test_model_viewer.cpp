@@ -152,6 +152,90 @@ TEST_F(ViewerWindowTest, ZoomKeepsThePointInTheMiddleOfTheView) {
   near({20000, -15000, 0}, 3000);
 }
 
+// The window as the program starts it: the first document, then the size,
+// then shown. What the tests read is where the paint box really sits in the
+// scroll box's viewport once the window has settled.
+class StartedWindowTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    window_.reset();
+    window_ = std::make_unique<EditorWindow>(*environment_);
+    director().StartWithCommandLine(u"/usr/bin/quillet");
+    form().resize(1024, 768);
+    form().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
+    Settle();
+  }
+
+  void Settle() {
+    for (int turn = 0; turn < 3; ++turn) QApplication::processEvents();
+  }
+  const ViewTransform& View() { return director().modelViewer().transform(); }
+  QWidget& Viewport() { return *form().ScrollBox1->viewport(); }
+  QPoint ViewportMiddle() { return {Viewport().width() / 2, Viewport().height() / 2}; }
+  // Where a model point shows in the viewport.
+  QPoint InViewport(int32_t x, int32_t y) {
+    return form().ImageMain->mapTo(&Viewport(), QPoint(View().ToPixelX(x), View().ToPixelY(y)));
+  }
+  VecPoint ModelInTheMiddle() {
+    const QPoint pixel = form().ImageMain->mapFrom(&Viewport(), ViewportMiddle());
+    return {View().ToModelX(pixel.x()), View().ToModelY(pixel.y()), 0};
+  }
+  void ExpectInTheMiddle(const VecPoint& point, const std::string& step) {
+    const QPoint shown = InViewport(point.x, point.y);
+    EXPECT_LE(std::abs(shown.x() - ViewportMiddle().x()), 1) << step;
+    EXPECT_LE(std::abs(shown.y() - ViewportMiddle().y()), 1) << step;
+  }
+};
+
+TEST_F(StartedWindowTest, StartShowsTheWholeMarkingAreaInTheMiddle) {
+  const int32_t half = controller().modelSettings().machine.areaSize / 2;
+  const QPoint topLeft = InViewport(-half, half), bottomRight = InViewport(half, -half);
+  EXPECT_TRUE(Viewport().rect().contains(topLeft)) << topLeft.x() << "," << topLeft.y();
+  EXPECT_TRUE(Viewport().rect().contains(bottomRight)) << bottomRight.x() << "," << bottomRight.y();
+  ExpectInTheMiddle({0, 0, 0}, "start");
+}
+
+TEST_F(StartedWindowTest, ZoomKeepsTheModelPointInTheMiddleOfTheWindow) {
+  // The origin the start put in the middle, then wherever the user scrolls.
+  ClickButton("BtnZoomIn");
+  Settle();
+  ExpectInTheMiddle({0, 0, 0}, "zoom in from the start");
+  QScrollBar& across = *form().ScrollBox1->horizontalScrollBar();
+  QScrollBar& down = *form().ScrollBox1->verticalScrollBar();
+  for (int step = 0; step < 6; ++step) across.triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  down.triggerAction(QAbstractSlider::SliderPageStepSub);
+  Settle();
+  const std::vector<std::pair<std::string, std::function<void()>>> steps{
+      {"zoom in", [this] { ClickButton("BtnZoomIn"); }},
+      {"x10 from the menu", [this] { Trigger("Bairitu1000"); }},
+      {"x0.25 from the menu", [this] { Trigger("Bairitu025"); }},
+      {"zoom in at x0.25", [this] { ClickButton("BtnZoomIn"); }},
+  };
+  for (const auto& [step, zoom] : steps) {
+    const VecPoint middle = ModelInTheMiddle();
+    ASSERT_GT(std::abs(middle.x), 1000) << step << ": away from the origin";
+    zoom();
+    Settle();
+    ExpectInTheMiddle(middle, step);
+  }
+}
+
+// In a large window the smallest zoom fits the whole canvas without scroll
+// bars; zooming in brings them back and makes the viewport smaller.
+TEST_F(StartedWindowTest, ZoomFromAFittingCanvasKeepsItsCentreInTheMiddle) {
+  form().resize(1600, 1000);
+  Settle();
+  Trigger("Bairitu010");
+  Settle();
+  ASSERT_FALSE(form().ScrollBox1->horizontalScrollBar()->isVisible());
+  ClickButton("BtnZoomIn");
+  Settle();
+  ASSERT_TRUE(form().ScrollBox1->horizontalScrollBar()->isVisible());
+  ExpectInTheMiddle({0, 0, 0}, "zoom in from x0.10");
+}
+
 TEST_F(ViewerWindowTest, SampleLogoDrawsBlackStrokesInTheWhiteArea) {
   OpenSample();
   director().SetZoom(300);
