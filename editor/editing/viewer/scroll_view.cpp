@@ -8,8 +8,10 @@ namespace {
 // The scroll box's border: its client area starts one pixel in.
 constexpr int kScrollBoxBorder = 1;
 
+// A paint box smaller than the view is centred as the toolkit's scroll box
+// centres it: half the view less half the box, each halved on its own.
 int AxisOffset(int total, int visible, int scroll) {
-  return total < visible ? (visible - total) / 2 : -scroll;
+  return total < visible ? visible / 2 - total / 2 : -scroll;
 }
 
 int AxisScrollFor(int pixel, int total, int visible) {

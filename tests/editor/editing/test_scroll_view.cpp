@@ -14,11 +14,13 @@ TEST(ScrollView, SmallCanvasIsCentredAndKeepsTheOriginInTheMiddle) {
   transform.SetZoom(10);  // 51 + 2 x 30 = 111 pixels
   ScrollView view;
   view.SetVisibleSize(300, 200);
-  EXPECT_EQ(view.PaintBoxOffset(transform), (PixelPoint{94, 44}));
+  // Placed as the toolkit's scroll box places it: 300 / 2 - 111 / 2.
+  EXPECT_EQ(view.PaintBoxOffset(transform), (PixelPoint{95, 45}));
   EXPECT_EQ(view.VisiblePart(transform), (PixelRect{0, 0, 111, 111}));
   EXPECT_EQ(view.VisibleMiddle(transform), (VecPoint{0, 0, 0}));
   EXPECT_EQ(view.ScrollPositionFor(transform, 500000, -500000), (PixelPoint{0, 0}));
-  EXPECT_EQ(view.RulerOrigin(transform), (PixelPoint{151, 101}));
+  EXPECT_EQ(view.RulerOrigin(transform),
+            (PixelPoint{151, 101}));  // the canvas centre, 95 + 55, and the border
 }
 
 TEST(ScrollView, LargeCanvasScrollsAndShowsItsScrolledPart) {
@@ -66,8 +68,8 @@ TEST(ScrollView, LowerLeftRulersCountFromTheCanvasCorner) {
   transform.SetBaseSize(511);
   transform.SetOriginMode(OriginMode::LowerLeft);
   ScrollView view;
-  view.SetVisibleSize(700, 700);  // 571 fit: placed at 64
-  EXPECT_EQ(view.RulerOrigin(transform), (PixelPoint{64 + 30 + 1, 64 + 30 + 511 + 1}));
+  view.SetVisibleSize(700, 700);  // 571 fit: placed at 350 - 285
+  EXPECT_EQ(view.RulerOrigin(transform), (PixelPoint{65 + 30 + 1, 65 + 30 + 511 + 1}));
 }
 
 }  // namespace
