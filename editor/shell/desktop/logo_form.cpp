@@ -390,6 +390,7 @@ void TLogoForm::BuildPanes() {
   connect(ImageMain, &PaintBox::mousePressed, this, &TLogoForm::ImageOnMouseDown);
   connect(ImageMain, &PaintBox::mouseMoved, this, &TLogoForm::ImageOnMouseMove);
   connect(ImageMain, &PaintBox::mouseReleased, this, &TLogoForm::ImageOnMouseUp);
+  connect(ImageMain, &PaintBox::zoomWheeled, this, &TLogoForm::ImageOnZoomWheel);
   connect(ImageEditPane, &EditPane::focusLost, this, &TLogoForm::ImageOnExit);
 
   StatusPanel0 = new QLabel(this);

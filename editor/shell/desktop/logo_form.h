@@ -179,6 +179,7 @@ class TLogoForm : public QMainWindow {
   void ImageOnMouseDown(QMouseEvent* event);
   void ImageOnMouseMove(QMouseEvent* event);
   void ImageOnMouseUp(QMouseEvent* event);
+  void ImageOnZoomWheel(QWheelEvent* event);
   void PaintBoxOnPaint(QPainter& painter);
   void ScrollBoxOnResize();
   void ImageOnExit();

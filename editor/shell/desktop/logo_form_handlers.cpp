@@ -176,6 +176,19 @@ void TLogoForm::dropEvent(QDropEvent* event) {
   director_->OpenDroppedFile(QStringToPath(urls.front().toLocalFile()));
 }
 
+// One zoom step per wheel notch (or per notch's worth of a fine wheel),
+// about the point under the pointer.
+void TLogoForm::ImageOnZoomWheel(QWheelEvent* event) {
+  if (transferActive || director_ == nullptr) return;
+  const int delta = event->angleDelta().y();
+  if (delta == 0) return;
+  const QPoint inBox = event->position().toPoint();
+  const QPoint inView = ImageMain->mapTo(ScrollBox1->viewport(), inBox);
+  const QSize view = ScrollBox1->viewport()->size();
+  director_->ZoomAbout(delta > 0, {inBox.x(), inBox.y()},
+                       {view.width() / 2 - inView.x(), view.height() / 2 - inView.y()});
+}
+
 bool TLogoForm::AcceptActivation() {
   if (isMinimized()) showNormal();
   if (QApplication::activeModalWidget() != nullptr || !isEnabled()) return false;

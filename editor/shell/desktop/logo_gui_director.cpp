@@ -221,6 +221,14 @@ void LogoGuiDirector::SetZoom(int zoom) {
 
 void LogoGuiDirector::ScrollTo(int32_t x, int32_t y) { viewer_->ScrollTo(x, y); }
 
+void LogoGuiDirector::ZoomAbout(bool in, PixelPoint at, PixelPoint toMiddle) {
+  const ViewTransform& view = viewer_->Transform();
+  const int32_t x = view.ToModelX(at.x), y = view.ToModelY(at.y);
+  SetZoom(in ? kZoomStepIn : kZoomStepOut);
+  const int middleX = view.ToPixelX(x) + toMiddle.x, middleY = view.ToPixelY(y) + toMiddle.y;
+  ScrollTo(view.ToModelX(middleX), view.ToModelY(middleY));
+}
+
 void LogoGuiDirector::ResizeView() {
   viewer_->Resized();
   form_.ImageMain->update();

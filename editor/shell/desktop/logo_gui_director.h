@@ -62,6 +62,10 @@ class LogoGuiDirector : public GuiDirector {
   // 0 steps in, -1 steps out along the zoom ladder; any other value is the
   // zoom itself.
   void SetZoom(int zoom) override;
+  // One zoom step in or out that keeps the model point under the pixel `at`
+  // of the drawing where it was on the screen; `toMiddle` is the way from
+  // that pixel to the middle of the view.
+  void ZoomAbout(bool in, PixelPoint at, PixelPoint toMiddle);
   void ScrollTo(int32_t x, int32_t y) override;
   void ResizeView() override;
   void ShowManual() override;

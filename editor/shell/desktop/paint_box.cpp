@@ -15,6 +15,15 @@ void PaintBox::paintEvent(QPaintEvent*) {
   emit painting(painter);
 }
 
+void PaintBox::wheelEvent(QWheelEvent* event) {
+  if (!event->modifiers().testFlag(Qt::ControlModifier)) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  emit zoomWheeled(event);
+}
+
 EditPane::EditPane(QWidget* parent) : QFrame(parent) {
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
   setFocusPolicy(Qt::StrongFocus);

@@ -4,6 +4,7 @@
 // keyboard focus.
 #include <QFrame>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QWidget>
 
 class QPainter;
@@ -21,12 +22,15 @@ class PaintBox : public QWidget {
   void mousePressed(QMouseEvent* event);
   void mouseMoved(QMouseEvent* event);
   void mouseReleased(QMouseEvent* event);
+  // The wheel turned with Ctrl held; without Ctrl the wheel scrolls the view.
+  void zoomWheeled(QWheelEvent* event);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override { emit mousePressed(event); }
   void mouseMoveEvent(QMouseEvent* event) override { emit mouseMoved(event); }
   void mouseReleaseEvent(QMouseEvent* event) override { emit mouseReleased(event); }
+  void wheelEvent(QWheelEvent* event) override;
 };
 
 class EditPane : public QFrame {

@@ -189,6 +189,34 @@ class StartedWindowTest : public WindowTest {
   }
 };
 
+// Ctrl and the wheel zoom a step in or out about the point under the
+// pointer, which stays under it.
+TEST_F(StartedWindowTest, CtrlWheelZoomsAboutThePointUnderThePointer) {
+  const QPoint pointer = ViewportMiddle() + QPoint(120, -80);
+  const QPoint inBox = form().ImageMain->mapFrom(&Viewport(), pointer);
+  const VecPoint under{View().ToModelX(inBox.x()), View().ToModelY(inBox.y()), 0};
+  const auto wheel = [&](int delta, Qt::KeyboardModifiers modifiers) {
+    const QPoint at = form().ImageMain->mapFrom(&Viewport(), pointer);
+    QWheelEvent event(QPointF(at), QPointF(form().ImageMain->mapToGlobal(at)), QPoint(), QPoint(0, delta),
+                      Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(form().ImageMain, &event);
+    Settle();
+  };
+  wheel(120, Qt::ControlModifier);
+  EXPECT_TRUE(Item("Bairitu200")->isChecked());
+  QPoint shown = InViewport(under.x, under.y);
+  EXPECT_LE(std::abs(shown.x() - pointer.x()), 1) << shown.x();
+  EXPECT_LE(std::abs(shown.y() - pointer.y()), 1) << shown.y();
+  wheel(120, Qt::ControlModifier);
+  wheel(-120, Qt::ControlModifier);
+  EXPECT_TRUE(Item("Bairitu200")->isChecked());
+  shown = InViewport(under.x, under.y);
+  EXPECT_LE(std::abs(shown.x() - pointer.x()), 1) << shown.x();
+  EXPECT_LE(std::abs(shown.y() - pointer.y()), 1) << shown.y();
+  wheel(-120, Qt::NoModifier);
+  EXPECT_TRUE(Item("Bairitu200")->isChecked()) << "the wheel alone leaves the zoom to the scroll bars";
+}
+
 TEST_F(StartedWindowTest, StartShowsTheWholeMarkingAreaInTheMiddle) {
   const int32_t half = controller().modelSettings().machine.areaSize / 2;
   const QPoint topLeft = InViewport(-half, half), bottomRight = InViewport(half, -half);
