@@ -293,8 +293,9 @@ bool BasicModelViewer::InsideArea(const Line& stroke) const {
 }
 
 void BasicModelViewer::DrawLeafSelected(const Model& leaf) {
-  for (const Line& stroke : leaf.markingStrokes()) DrawStroke(stroke, kGrey);
-  for (const Line& stroke : leaf.sourceStrokes()) DrawStroke(stroke, kBlue);
+  // Selected or not, a stroke outside the marking area stays red.
+  for (const Line& stroke : leaf.markingStrokes()) DrawStroke(stroke, InsideArea(stroke) ? kGrey : kRed);
+  for (const Line& stroke : leaf.sourceStrokes()) DrawStroke(stroke, InsideArea(stroke) ? kBlue : kRed);
   if (!leaf.showsPoints()) return;
   const PixelRect visible = canvas_->VisibleRect();
   const PixelRect reach{visible.left - kPointSquareHalf, visible.top - kPointSquareHalf,

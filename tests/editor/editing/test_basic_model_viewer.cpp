@@ -133,9 +133,15 @@ TEST_F(ViewerTest, StrokesLeavingTheMarkingAreaShowRedAtOnce) {
   EXPECT_EQ(lines[0].colour, kBlack);
   EXPECT_EQ(lines[1].colour, kRed);
   EXPECT_EQ(lines[2].colour, kRed);
+  viewer_.DrawGroup(*root.children()->at(1), true);  // selected: its marking and its source stroke
+  const auto all = surface_.Lines();
+  ASSERT_EQ(all.size(), 5u);
+  EXPECT_EQ(all[3].colour, kRed);
+  EXPECT_EQ(all[4].colour, kRed);
 }
 
 TEST_F(ViewerTest, SelectedObjectDrawsMarkingGreySourceBlueAndItsPoints) {
+  viewer_.SetMarkingArea(110000);
   MdlGroup root(&settings_);
   AddLine(root, {{0, 0, 0}, {50000, 0, 0}, {50000, 30000, 0}});
   const Model& line = *root.children()->front();
