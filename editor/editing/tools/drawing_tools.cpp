@@ -110,10 +110,13 @@ void DrawingTools::PressHatch(const VecPoint& click) {
   LogoController& controller = context_.controller;
   GuiFeedback& director = context_.director;
   director.EnableMainForm(false);
+  FillProgress& progress = director.FillProgressWindow();
+  progress.begin();
   CommandOutcome hatching =
       controller.factory().HatchArea(click, HatchOf(controller.hatchParameters()), controller.root(),
-                                     director.FillProgressWindow(), Text(TextId::HatchGroupName));
+                                     progress, Text(TextId::HatchGroupName));
   director.EnableMainForm(true);
+  progress.end();
   Finish(std::move(hatching));
 }
 

@@ -14,6 +14,10 @@ inline constexpr int kFillProgressDots = 10;
 class FillProgress {
  public:
   virtual ~FillProgress() = default;
+  // Around one fill: a window shows itself and forgets an earlier cancel,
+  // then goes away, whatever the fill's outcome.
+  virtual void begin() {}
+  virtual void end() {}
   // The phase now running and how far it has come, 0..10 dots.
   virtual void report(FillPhase phase, int dots) = 0;
   // Asked after every scan line; a window handles its pending events here,

@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include "editor/editing/logo_controller.h"
+#include "editor/shell/desktop/fill_progress_form.h"
 #include "editor/shell/desktop/kx_open_dlg.h"
 #include "editor/shell/desktop/logo_form.h"
 #include "editor/shell/desktop/model_viewer.h"
@@ -60,13 +61,18 @@ LogoGuiDirector::LogoGuiDirector(LogoController& controller, TLogoForm& form)
       form_(form),
       viewer_(std::make_unique<ModelViewer>(*form.ImageMain, *form.ScrollBox1, *form.ImageScaleX,
                                             *form.ImageScaleY, ScreenDensity())),
-      waitForm_(std::make_unique<TMsgWaitForm>(&form)) {
+      waitForm_(std::make_unique<TMsgWaitForm>(&form)),
+      // Not a child of the main form, which is disabled while the fill runs:
+      // its Cancel must stay usable.
+      fillProgress_(std::make_unique<TFillProgressForm>()) {
   form_.ScrollBox1->setBackgroundRole(QPalette::Button);
   viewer_->SetRedrawRequest([this] { logoController().Redraw(); });
   form_.SetDirector(this);
 }
 
 LogoGuiDirector::~LogoGuiDirector() { form_.SetDirector(nullptr); }
+
+FillProgress& LogoGuiDirector::FillProgressWindow() { return *fillProgress_; }
 
 LogoController& LogoGuiDirector::logoController() { return controller(); }
 
@@ -261,6 +267,7 @@ void LogoGuiDirector::SetHoverCursor(HoverCursor cursor) { form_.ScrollBox1->set
 void LogoGuiDirector::ApplyLanguage() {
   form_.ApplyFormLanguage();
   waitForm_->ApplyFormLanguage();
+  fillProgress_->ApplyFormLanguage();
 }
 
 void LogoGuiDirector::ShowMachineModels(const std::vector<std::u16string>& names,

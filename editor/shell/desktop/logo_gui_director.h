@@ -22,6 +22,7 @@ class LogoController;
 class ModelViewer;
 class TKelvParam;
 class TLogoForm;
+class TFillProgressForm;
 class TMsgWaitForm;
 
 class LogoGuiDirector : public GuiDirector {
@@ -147,6 +148,8 @@ class LogoGuiDirector : public GuiDirector {
   bool handOverEnabled() const { return handOverEnabled_; }
   ModelViewer& modelViewer() { return *viewer_; }
   TMsgWaitForm& waitForm() { return *waitForm_; }
+  FillProgress& FillProgressWindow() override;
+  TFillProgressForm& fillProgressForm() { return *fillProgress_; }
   TLogoForm& form() { return form_; }
 
  private:
@@ -164,6 +167,7 @@ class LogoGuiDirector : public GuiDirector {
   TLogoForm& form_;
   std::unique_ptr<ModelViewer> viewer_;
   std::unique_ptr<TMsgWaitForm> waitForm_;
+  std::unique_ptr<TFillProgressForm> fillProgress_;
   QPointer<QWidget> focusBeforeDisabled_;
   bool showObjectList_ = true;
   bool panelOrderUp_ = false;

@@ -5,13 +5,16 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScrollArea>
+#include <QTimer>
 #include <functional>
 
 #include "editor/editing/viewer/view_transform.h"
 #include "editor/model/mdl_arc.h"
 #include "editor/model/mdl_circle.h"
 #include "editor/model/mdl_rect.h"
+#include "editor/shell/desktop/fill_progress_form.h"
 #include "editor/shell/desktop/model_viewer.h"
 #include "editor/shell/desktop/paint_box.h"
 #include "tests/editor/shell/desktop/window/window_fixture.h"
@@ -235,8 +238,57 @@ TEST_F(EditingToolsWindowTest, HatchToolFillsTheClickedAreaThenUndo) {
   Click(Px(10000, 10000));  // inside the square
   ASSERT_EQ(ObjectCount(), 2u);
   EXPECT_EQ(controller().selection(), std::vector<Model*>{&Child(1)});
+  // The progress window has come and gone; the main window has the keys again.
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
   UndoByKey();
   EXPECT_EQ(ObjectCount(), 1u);
+}
+
+// The progress window shows while the fill runs and goes away after it.
+TEST_F(EditingToolsWindowTest, HatchFillShowsItsProgressWindowUntilDone) {
+  PlaceRect({0, 0, 20000, 20000, 0});
+  controller().ClearSelection();
+  UseTool("BtnAddFill");
+  TFillProgressForm& window = director().fillProgressForm();
+  QStringList shown;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (window.isVisible()) shown.push_back(window.StatusLabel->text());
+  });
+  watch.start(0);
+  Click(Px(10000, 10000));
+  watch.stop();
+  ASSERT_EQ(ObjectCount(), 2u);
+  ASSERT_FALSE(shown.isEmpty());
+  EXPECT_TRUE(shown.front().startsWith("Searching Closed Area")) << shown.front().toStdString();
+  EXPECT_TRUE(shown.back().startsWith("Generating Line Objects")) << shown.back().toStdString();
+  EXPECT_EQ(window.windowTitle(), "Hatching In Progress...");
+  EXPECT_FALSE(window.isVisible());
+}
+
+// Cancel stops the scan: the document stays as it was, and the user is told.
+TEST_F(EditingToolsWindowTest, CancelInTheProgressWindowStopsTheFill) {
+  PlaceRect({0, 0, 20000, 20000, 0});
+  controller().ClearSelection();
+  UseTool("BtnAddFill");
+  TFillProgressForm& window = director().fillProgressForm();
+  QTimer press;
+  QObject::connect(&press, &QTimer::timeout, [&] {
+    if (window.isVisible() && window.StatusLabel->text().startsWith("Generating")) {
+      QTest::mouseClick(window.BtnCancel, Qt::LeftButton);
+      press.stop();
+    }
+  });
+  press.start(0);
+  ModalScript script;
+  script.Click("OneBtnOk");
+  Click(Px(10000, 10000));
+  EXPECT_EQ(ObjectCount(), 1u);
+  ASSERT_EQ(script.seen().size(), 1u);
+  EXPECT_FALSE(window.isVisible());
+  ClickButton("BtnUndo");  // the rectangle's placing: the cancelled fill recorded nothing
+  EXPECT_EQ(ObjectCount(), 0u);
+  EXPECT_FALSE(form().BtnUndo->isEnabled());
 }
 
 TEST_F(EditingToolsWindowTest, RubberBandSelectsAndCtrlClickAdds) {
