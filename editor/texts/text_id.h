@@ -362,10 +362,16 @@ enum class TextId : uint16_t {
   SaveFileTitle,
   RedoActionHint,  // %s: the action
   UndoActionHint,
-  ModelNotInList,   // %s: the model name
-  ManualNotOpened,  // %s: the manual's path
+  ModelNotInList,          // %s: the model name
+  ManualNotOpened,         // %s: the manual's path
   SettingsSaveFailed,      // %s: the settings file
   ModelDataDefaultsTaken,  // %s: the model's data file, %s: the values taken
+  OptimizeCaption,
+  OptimizeDeletePoints,
+  OptimizeReorder,
+  OptimizeSparse,
+  OptimizeSplinize,
+  OptimizeLevel,
 
   Count
 };

@@ -17,6 +17,7 @@
 #include "editor/shell/desktop/model_viewer.h"
 #include "editor/shell/desktop/msg_dlg.h"
 #include "editor/shell/desktop/msg_wait_form.h"
+#include "editor/shell/desktop/optimize_form.h"
 #include "editor/shell/desktop/paint_box.h"
 #include "editor/shell/desktop/qt_text.h"
 #include "editor/shell/desktop/screen_density.h"
@@ -324,14 +325,13 @@ std::optional<SaveDialogChoice> LogoGuiDirector::AskSaveFile(const std::filesyst
   return SaveDialogChoice{dialog.ChosenPath(), dialog.ChosenName()};
 }
 
-// The optimisation and hatching dialogs come with their own issues; until
-// then both count as cancelled.
-// Until the optimisation and hatching dialogs exist, both commands run on
-// the settings they were given, as if the dialog had been confirmed
-// unchanged.
 std::optional<OptimizeOptions> LogoGuiDirector::AskOptimiseOptions(const OptimizeOptions& options) {
-  return options;
+  TOptimizeForm dialog(&form_);
+  return dialog.Ask(options);
 }
+
+// Until the hatching dialog exists, the fill runs on the settings it was
+// given, as if the dialog had been confirmed unchanged.
 bool LogoGuiDirector::AskFillParameters(AreaHatchParameters&) { return true; }
 
 void LogoGuiDirector::ReleasePasteFromFileButton() { form_.BtnAddFile->setChecked(false); }

@@ -348,6 +348,12 @@ constexpr CatalogueEntry kEntries[] = {
     {ManualNotOpened, u"无法打开手册。\n%s"},
     {SettingsSaveFailed, u"无法将设置保存到\"%s\"。"},
     {ModelDataDefaultsTaken, u"机型数据\"%s\"不完整：使用默认值（%s）。"},
+    AsEnglish(OptimizeCaption),
+    AsEnglish(OptimizeDeletePoints),
+    AsEnglish(OptimizeReorder),
+    AsEnglish(OptimizeSparse),
+    AsEnglish(OptimizeSplinize),
+    AsEnglish(OptimizeLevel),
 };
 
 constexpr LanguageCatalogue kChinese{134, "Tahoma", "Courier New",

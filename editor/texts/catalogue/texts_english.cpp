@@ -354,6 +354,12 @@ constexpr CatalogueEntry kEntries[] = {
     {ManualNotOpened, u"The manual could not be opened.\n%s"},
     {SettingsSaveFailed, u"Cannot save the settings to \"%s\"."},
     {ModelDataDefaultsTaken, u"Incomplete model data \"%s\": defaults used (%s)."},
+    {OptimizeCaption, u"Optimize"},
+    {OptimizeDeletePoints, u"Remove redundant points"},
+    {OptimizeReorder, u"Optimize write order"},
+    {OptimizeSparse, u"Sparsing"},
+    {OptimizeSplinize, u"Change short line to spline"},
+    {OptimizeLevel, u"Level"},
 };
 
 constexpr LanguageCatalogue kEnglish{0, "Tahoma", "Courier New", MakeSlotTexts(kEntries, Stand::Complete)};

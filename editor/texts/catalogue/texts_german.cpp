@@ -350,6 +350,12 @@ constexpr CatalogueEntry kEntries[] = {
     {ManualNotOpened, u"Das Handbuch konnte nicht geöffnet werden.\n%s"},
     {SettingsSaveFailed, u"Die Einstellungen konnten nicht in \"%s\" gespeichert werden."},
     {ModelDataDefaultsTaken, u"Unvollständige Modelldaten \"%s\": Standardwerte verwendet (%s)."},
+    AsEnglish(OptimizeCaption),
+    AsEnglish(OptimizeDeletePoints),
+    AsEnglish(OptimizeReorder),
+    AsEnglish(OptimizeSparse),
+    AsEnglish(OptimizeSplinize),
+    AsEnglish(OptimizeLevel),
 };
 
 constexpr LanguageCatalogue kGerman{0, "Tahoma", "Courier New",

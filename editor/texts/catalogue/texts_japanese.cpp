@@ -352,6 +352,12 @@ constexpr CatalogueEntry kEntries[] = {
     {ManualNotOpened, u"マニュアルを開けませんでした。\n%s"},
     {SettingsSaveFailed, u"設定を \"%s\" に保存できませんでした。"},
     {ModelDataDefaultsTaken, u"機種データ \"%s\" に不足があります。既定値を使用します（%s）。"},
+    {OptimizeCaption, u"最適化"},
+    {OptimizeDeletePoints, u"余分な構成点を削除する"},
+    {OptimizeReorder, u"書き順を最適化する"},
+    {OptimizeSparse, u"中点を間引く"},
+    {OptimizeSplinize, u"短い線分をスプライン曲線にする"},
+    {OptimizeLevel, u"レベル"},
 };
 
 constexpr LanguageCatalogue kJapanese{128, "MS UI Gothic", "MS Gothic",

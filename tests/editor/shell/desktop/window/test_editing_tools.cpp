@@ -1,8 +1,10 @@
 // The editing tools in the main window: the mouse on the drawing area and
 // the keys of the window, as a user draws, selects, resizes, turns and
 // edits points, and undoes each step.
+#include <QCheckBox>
 #include <QCursor>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -15,6 +17,7 @@
 #include "editor/model/mdl_circle.h"
 #include "editor/model/mdl_rect.h"
 #include "editor/shell/desktop/fill_progress_form.h"
+#include "editor/shell/desktop/kx_num_edit.h"
 #include "editor/shell/desktop/model_viewer.h"
 #include "editor/shell/desktop/paint_box.h"
 #include "tests/editor/shell/desktop/window/window_fixture.h"
@@ -289,6 +292,47 @@ TEST_F(EditingToolsWindowTest, CancelInTheProgressWindowStopsTheFill) {
   ClickButton("BtnUndo");  // the rectangle's placing: the cancelled fill recorded nothing
   EXPECT_EQ(ObjectCount(), 0u);
   EXPECT_FALSE(form().BtnUndo->isEnabled());
+}
+
+// The optimisation asks for its options first: a level field follows its
+// check box, and the options confirmed are the ones used and kept.
+TEST_F(EditingToolsWindowTest, OptimiseAsksForItsOptionsAndKeepsThem) {
+  PlaceLine({{0, 0, 0}, {5000, 0, 0}, {5000, 0, 0}, {10000, 0, 0}});
+  ModalScript script;
+  script.Answer([](QWidget& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), "Optimize");
+    auto* sparse = dialog.findChild<QCheckBox*>("ChkSparsing");
+    auto* level = dialog.findChild<TKxNumEdit*>("EditSparseLevel");
+    ASSERT_TRUE(sparse != nullptr && level != nullptr);
+    const bool wasTicked = sparse->isChecked();
+    QTest::mouseClick(sparse, Qt::LeftButton, {}, QPoint(4, sparse->height() / 2));
+    EXPECT_NE(sparse->isChecked(), wasTicked);
+    EXPECT_EQ(level->edit()->isEnabled(), sparse->isChecked());
+    if (!sparse->isChecked()) QTest::mouseClick(sparse, Qt::LeftButton, {}, QPoint(4, sparse->height() / 2));
+    level->edit()->selectAll();
+    QTest::keyClicks(level->edit(), "0.25");
+    QTest::keyClick(level->edit(), Qt::Key_Return);
+    QTest::mouseClick(dialog.findChild<QPushButton*>("BtnOK"), Qt::LeftButton);
+  });
+  script.Click("TwoBtnYes");  // the objects become plain lines
+  script.Click("OneBtnOk");   // the report
+  ClickButton("BtnOptim");
+  EXPECT_EQ(script.unanswered(), 0);
+  ASSERT_EQ(script.seen().size(), 3u);
+  EXPECT_TRUE(controller().optimiseOptions().sparse);
+  EXPECT_EQ(controller().optimiseOptions().sparseLevel, 250);
+  EXPECT_TRUE(script.seen()[2].text.startsWith("Optimization was completed."));
+}
+
+TEST_F(EditingToolsWindowTest, OptimiseCancelledInItsDialogChangesNothing) {
+  MdlLines* line = PlaceLine({{0, 0, 0}, {5000, 0, 0}, {5000, 0, 0}, {10000, 0, 0}});
+  const OptimizeOptions before = controller().optimiseOptions();
+  ModalScript script;
+  script.Click("BtnCancel");
+  ClickButton("BtnOptim");
+  ASSERT_EQ(script.seen().size(), 1u) << "no question after Cancel";
+  EXPECT_EQ(&Child(0), line);
+  EXPECT_EQ(controller().optimiseOptions().sparseLevel, before.sparseLevel);
 }
 
 TEST_F(EditingToolsWindowTest, RubberBandSelectsAndCtrlClickAdds) {
