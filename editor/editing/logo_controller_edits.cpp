@@ -14,7 +14,9 @@ namespace {
 // Centring puts the selection on the middle of the marking area.
 constexpr VecPoint kCentringReference{0, 0, 0};
 
-int32_t Percent(double factor) { return static_cast<int32_t>(std::trunc(factor * 100.0)); }
+// Rounded, not truncated: a factor entered in tenths, such as 2.3, is held as
+// 2.2999..., and must still give 230 percent.
+int32_t Percent(double factor) { return static_cast<int32_t>(std::lround(factor * 100.0)); }
 
 }  // namespace
 

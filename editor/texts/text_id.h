@@ -372,6 +372,16 @@ enum class TextId : uint16_t {
   OptimizeSparse,
   OptimizeSplinize,
   OptimizeLevel,
+  RotateCaption,
+  RotateAngleLabel,
+  UnitDegree,
+  MoveCaption,
+  MoveXLabel,
+  MoveYLabel,
+  ScaleCaption,
+  ScaleXLabel,
+  ScaleYLabel,
+  UnitTimes,
 
   Count
 };

@@ -117,11 +117,9 @@ constexpr char kUnbuiltProperty[] = "unbuilt";
 
 bool TLogoForm::IsUnbuilt(const QAction* command) { return command->property(kUnbuiltProperty).toBool(); }
 
-// Device transfer, the settings dialogs and the by-value layout dialogs.
+// Device transfer and the settings dialogs.
 void TLogoForm::DisableUnbuiltFeatures() {
-  for (QAction* command :
-       {FileUpLoad, FileDownLoad, BtnFileUpLoad, BtnFileDownLoad, Option, ViewSetting, LayoutMove,
-        PopLayoutMove, LayoutRotate, PopLayoutRotate, LayoutScale, PopLayoutScale}) {
+  for (QAction* command : {FileUpLoad, FileDownLoad, BtnFileUpLoad, BtnFileDownLoad, Option, ViewSetting}) {
     command->setProperty(kUnbuiltProperty, true);
     command->setEnabled(false);
   }

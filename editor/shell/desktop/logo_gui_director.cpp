@@ -11,8 +11,10 @@
 #include <QUrl>
 
 #include "editor/editing/logo_controller.h"
+#include "editor/model/mdl_group.h"
 #include "editor/shell/desktop/fill_progress_form.h"
 #include "editor/shell/desktop/kx_open_dlg.h"
+#include "editor/shell/desktop/layout_value_forms.h"
 #include "editor/shell/desktop/logo_form.h"
 #include "editor/shell/desktop/model_viewer.h"
 #include "editor/shell/desktop/msg_dlg.h"
@@ -227,6 +229,27 @@ void LogoGuiDirector::SetZoom(int zoom) {
 }
 
 void LogoGuiDirector::ScrollTo(int32_t x, int32_t y) { viewer_->ScrollTo(x, y); }
+
+// --- layout by value ---
+
+void LogoGuiDirector::MoveByValue() {
+  TObjMoveForm dialog(&form_);
+  if (const auto distance = dialog.Ask()) MoveSelection(distance->x, distance->y);
+}
+
+void LogoGuiDirector::RotateByValue() {
+  TObjRotForm dialog(&form_);
+  if (const auto angle = dialog.Ask()) RotateSelection(*angle);
+}
+
+// One object of lines only scales freely; anything else keeps its ratio.
+void LogoGuiDirector::ScaleByValue() {
+  const std::vector<Model*>& selection = logoController().selection();
+  if (selection.empty()) return;
+  const bool keepRatio = selection.size() != 1 || !OnlyLinesBelow(*selection.front());
+  TObjScaleForm dialog(keepRatio, &form_);
+  if (const auto factors = dialog.Ask()) logoController().ScaleSelection(factors->x, factors->y);
+}
 
 void LogoGuiDirector::ZoomAbout(bool in, PixelPoint at, PixelPoint toMiddle) {
   const ViewTransform& view = viewer_->Transform();

@@ -63,6 +63,9 @@ class LogoGuiDirector : public GuiDirector {
   // 0 steps in, -1 steps out along the zoom ladder; any other value is the
   // zoom itself.
   void SetZoom(int zoom) override;
+  void MoveByValue() override;
+  void RotateByValue() override;
+  void ScaleByValue() override;
   // One zoom step in or out that keeps the model point under the pixel `at`
   // of the drawing where it was on the screen; `toMiddle` is the way from
   // that pixel to the middle of the view.

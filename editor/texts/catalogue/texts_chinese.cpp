@@ -354,6 +354,16 @@ constexpr CatalogueEntry kEntries[] = {
     AsEnglish(OptimizeSparse),
     AsEnglish(OptimizeSplinize),
     AsEnglish(OptimizeLevel),
+    AsEnglish(RotateCaption),
+    AsEnglish(RotateAngleLabel),
+    AsEnglish(UnitDegree),
+    AsEnglish(MoveCaption),
+    AsEnglish(MoveXLabel),
+    AsEnglish(MoveYLabel),
+    AsEnglish(ScaleCaption),
+    AsEnglish(ScaleXLabel),
+    AsEnglish(ScaleYLabel),
+    AsEnglish(UnitTimes),
 };
 
 constexpr LanguageCatalogue kChinese{134, "Tahoma", "Courier New",

@@ -360,6 +360,16 @@ constexpr CatalogueEntry kEntries[] = {
     {OptimizeSparse, u"Sparsing"},
     {OptimizeSplinize, u"Change short line to spline"},
     {OptimizeLevel, u"Level"},
+    {RotateCaption, u"Rotate"},
+    {RotateAngleLabel, u"Angle :"},
+    {UnitDegree, u"[deg.]"},
+    {MoveCaption, u"Move"},
+    {MoveXLabel, u"X :"},
+    {MoveYLabel, u"Y :"},
+    {ScaleCaption, u"Scale"},
+    {ScaleXLabel, u"Ratio X:"},
+    {ScaleYLabel, u"Ratio Y:"},
+    {UnitTimes, u""},
 };
 
 constexpr LanguageCatalogue kEnglish{0, "Tahoma", "Courier New", MakeSlotTexts(kEntries, Stand::Complete)};

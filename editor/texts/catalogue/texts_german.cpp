@@ -356,6 +356,16 @@ constexpr CatalogueEntry kEntries[] = {
     AsEnglish(OptimizeSparse),
     AsEnglish(OptimizeSplinize),
     AsEnglish(OptimizeLevel),
+    AsEnglish(RotateCaption),
+    AsEnglish(RotateAngleLabel),
+    AsEnglish(UnitDegree),
+    AsEnglish(MoveCaption),
+    AsEnglish(MoveXLabel),
+    AsEnglish(MoveYLabel),
+    AsEnglish(ScaleCaption),
+    AsEnglish(ScaleXLabel),
+    AsEnglish(ScaleYLabel),
+    AsEnglish(UnitTimes),
 };
 
 constexpr LanguageCatalogue kGerman{0, "Tahoma", "Courier New",

@@ -358,6 +358,16 @@ constexpr CatalogueEntry kEntries[] = {
     {OptimizeSparse, u"中点を間引く"},
     {OptimizeSplinize, u"短い線分をスプライン曲線にする"},
     {OptimizeLevel, u"レベル"},
+    {RotateCaption, u"回転"},
+    {RotateAngleLabel, u"回転角度"},
+    {UnitDegree, u"[°]"},
+    {MoveCaption, u"移動"},
+    {MoveXLabel, u"Ｘ方向"},
+    {MoveYLabel, u"Ｙ方向"},
+    {ScaleCaption, u"拡大"},
+    {ScaleXLabel, u"倍率X"},
+    {ScaleYLabel, u"倍率Y"},
+    {UnitTimes, u"[倍]"},
 };
 
 constexpr LanguageCatalogue kJapanese{128, "MS UI Gothic", "MS Gothic",

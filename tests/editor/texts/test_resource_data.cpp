@@ -139,6 +139,7 @@ bool EmptyInEnglish(TextId id) {
     case TextId::UnitLines:
     case TextId::SetupSoftwareNotRunningJapaneseOnly:
     case TextId::HandOverCancelledJapaneseOnly:
+    case TextId::UnitTimes:  // "[倍]" has no English counterpart
     case TextId::ObsoleteMark: return true;
     default: return false;
   }

@@ -370,6 +370,105 @@ TEST_F(EditingToolsWindowTest, PointerOverTheRotationHandleIsARoundArrow) {
   EXPECT_FALSE(form().ScrollBox1->cursor().pixmap().isNull());
 }
 
+// The Layout menu's value dialogs: typed values, confirmed, give one
+// recorded command.
+class LayoutByValueTest : public EditingToolsWindowTest {
+ protected:
+  static void Type(QWidget& dialog, const char* field, const char* text) {
+    auto* edit = dialog.findChild<TKxNumEdit*>(field);
+    ASSERT_NE(edit, nullptr) << field;
+    edit->edit()->selectAll();
+    QTest::keyClicks(edit->edit(), text);
+    QTest::keyClick(edit->edit(), Qt::Key_Return);
+  }
+  static void Press(QWidget& dialog, const char* button) {
+    QTest::mouseClick(dialog.findChild<QPushButton*>(button), Qt::LeftButton);
+  }
+  MdlRect* SelectedSquare() {
+    MdlRect* rect = PlaceRect({0, 0, 10000, 10000, 0});
+    controller().Select(rect);
+    controller().Refresh();
+    return rect;
+  }
+};
+
+TEST_F(LayoutByValueTest, MoveByTypedDistancesThenUndo) {
+  SelectedSquare();
+  ModalScript script;
+  script.Answer([](QWidget& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), "Move");
+    Type(dialog, "NumMoveX", "5.5");
+    Type(dialog, "NumMoveY", "-2");
+    Press(dialog, "BtnMove");
+  });
+  Trigger("LayoutMove");
+  EXPECT_EQ(script.unanswered(), 0);
+  const MdlRect& moved = static_cast<MdlRect&>(Child(0));
+  EXPECT_EQ(moved.rectParam(), (ParamRect{5500, -2000, 10000, 10000, 0}));
+  ClickButton("BtnUndo");
+  EXPECT_EQ(static_cast<MdlRect&>(Child(0)).rectParam(), (ParamRect{0, 0, 10000, 10000, 0}));
+}
+
+TEST_F(LayoutByValueTest, RotateByATypedAngle) {
+  SelectedSquare();
+  ModalScript script;
+  script.Answer([](QWidget& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), "Rotate");
+    Type(dialog, "NumAngle", "30");
+    Press(dialog, "BtnOk");
+  });
+  Trigger("LayoutRotate");
+  EXPECT_EQ(static_cast<MdlRect&>(Child(0)).rectParam().tilt, 30000);
+}
+
+TEST_F(LayoutByValueTest, CancelledDialogChangesNothing) {
+  SelectedSquare();
+  ModalScript script;
+  script.Answer([](QWidget& dialog) {
+    Type(dialog, "NumAngle", "45");
+    Press(dialog, "BtnCancel");
+  });
+  Trigger("LayoutRotate");
+  EXPECT_EQ(static_cast<MdlRect&>(Child(0)).rectParam(), (ParamRect{0, 0, 10000, 10000, 0}));
+}
+
+// A shape keeps its ratio: Y follows X and cannot be typed into.
+TEST_F(LayoutByValueTest, ScaleOfAShapeKeepsItsRatio) {
+  SelectedSquare();
+  ModalScript script;
+  script.Answer([](QWidget& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), "Scale");
+    auto* y = dialog.findChild<TKxNumEdit*>("NumScaleY");
+    EXPECT_FALSE(y->edit()->isEnabled());
+    Type(dialog, "NumScaleX", "2.3");
+    EXPECT_EQ(y->Value(), 23);
+    Press(dialog, "BtnOk");
+  });
+  Trigger("LayoutScale");
+  const ParamRect scaled = static_cast<MdlRect&>(Child(0)).rectParam();
+  EXPECT_EQ(scaled.width, 23000);
+  EXPECT_EQ(scaled.height, 23000);
+}
+
+// Lines scale on each axis by its own factor.
+TEST_F(LayoutByValueTest, ScaleOfLinesTakesBothFactors) {
+  MdlLines* line = PlaceLine({{0, 0, 0}, {10000, 10000, 0}});
+  controller().Select(line);
+  controller().Refresh();
+  ModalScript script;
+  script.Answer([](QWidget& dialog) {
+    EXPECT_TRUE(dialog.findChild<TKxNumEdit*>("NumScaleY")->edit()->isEnabled());
+    Type(dialog, "NumScaleX", "2");
+    Type(dialog, "NumScaleY", "0.5");
+    Press(dialog, "BtnOk");
+  });
+  Trigger("LayoutScale");
+  const Line& stroke = Child(0).sourceStrokes().front();
+  ASSERT_EQ(stroke.size(), 2u);
+  EXPECT_EQ(stroke[1].x - stroke[0].x, 20000);
+  EXPECT_EQ(stroke[1].y - stroke[0].y, 5000);
+}
+
 TEST_F(EditingToolsWindowTest, RotationHandleSnapsTheAngleThenUndo) {
   PlaceRect({0, 0, 10000, 10000, 0});
   Click(Px(5000, 10000));

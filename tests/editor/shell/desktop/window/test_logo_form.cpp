@@ -308,17 +308,16 @@ TEST_F(WindowTest, AManualThatIsNotThereIsToldNotOpened) {
 }
 
 // Until their features exist, these commands are never offered, whatever is
-// selected; the by-value centring next to them is.
+// selected; the layout commands next to them are.
 TEST_F(WindowTest, CommandsWithoutTheirFeatureStayDisabled) {
   ModifyDocument();
   controller().Select(controller().root().children()->front().get());
   controller().Refresh();
-  EXPECT_TRUE(form().LayoutCenter->isEnabled());
-  EXPECT_TRUE(form().LayoutRotateCW->isEnabled());
-  for (QAction* command :
-       {form().FileUpLoad, form().FileDownLoad, form().BtnFileUpLoad, form().BtnFileDownLoad, form().Option,
-        form().ViewSetting, form().LayoutMove, form().PopLayoutMove, form().LayoutRotate,
-        form().PopLayoutRotate, form().LayoutScale, form().PopLayoutScale})
+  for (QAction* command : {form().LayoutCenter, form().LayoutRotateCW, form().LayoutMove, form().LayoutRotate,
+                           form().LayoutScale, form().PopLayoutMove})
+    EXPECT_TRUE(command->isEnabled()) << command->objectName().toStdString();
+  for (QAction* command : {form().FileUpLoad, form().FileDownLoad, form().BtnFileUpLoad, form().BtnFileDownLoad,
+                           form().Option, form().ViewSetting})
     EXPECT_FALSE(command->isEnabled()) << command->objectName().toStdString();
 }
 
