@@ -382,6 +382,11 @@ enum class TextId : uint16_t {
   ScaleXLabel,
   ScaleYLabel,
   UnitTimes,
+  FillParameterCaption,
+  HatchIntervalLabel,
+  HatchMarginLabel,
+  HatchStyleLabel,
+  SettingOutOfRange,
 
   Count
 };

@@ -12,6 +12,7 @@
 
 #include "editor/editing/logo_controller.h"
 #include "editor/model/mdl_group.h"
+#include "editor/shell/desktop/fill_para_form.h"
 #include "editor/shell/desktop/fill_progress_form.h"
 #include "editor/shell/desktop/kx_open_dlg.h"
 #include "editor/shell/desktop/layout_value_forms.h"
@@ -353,9 +354,11 @@ std::optional<OptimizeOptions> LogoGuiDirector::AskOptimiseOptions(const Optimiz
   return dialog.Ask(options);
 }
 
-// Until the hatching dialog exists, the fill runs on the settings it was
-// given, as if the dialog had been confirmed unchanged.
-bool LogoGuiDirector::AskFillParameters(AreaHatchParameters&) { return true; }
+bool LogoGuiDirector::AskFillParameters(AreaHatchParameters& parameters) {
+  TFillParaForm dialog([this] { ShowMessage(Text(TextId::SettingOutOfRange), MessageKind::Warning); },
+                       &form_);
+  return dialog.Ask(parameters);
+}
 
 void LogoGuiDirector::ReleasePasteFromFileButton() { form_.BtnAddFile->setChecked(false); }
 

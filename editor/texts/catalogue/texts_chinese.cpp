@@ -364,6 +364,11 @@ constexpr CatalogueEntry kEntries[] = {
     AsEnglish(ScaleXLabel),
     AsEnglish(ScaleYLabel),
     AsEnglish(UnitTimes),
+    AsEnglish(FillParameterCaption),
+    AsEnglish(HatchIntervalLabel),
+    AsEnglish(HatchMarginLabel),
+    AsEnglish(HatchStyleLabel),
+    AsEnglish(SettingOutOfRange),
 };
 
 constexpr LanguageCatalogue kChinese{134, "Tahoma", "Courier New",

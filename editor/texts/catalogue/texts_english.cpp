@@ -370,6 +370,11 @@ constexpr CatalogueEntry kEntries[] = {
     {ScaleXLabel, u"Ratio X:"},
     {ScaleYLabel, u"Ratio Y:"},
     {UnitTimes, u""},
+    {FillParameterCaption, u"Parameter"},
+    {HatchIntervalLabel, u"Interval :"},
+    {HatchMarginLabel, u"Spacing :"},
+    {HatchStyleLabel, u"Style :"},
+    {SettingOutOfRange, u"Setting is out of range."},
 };
 
 constexpr LanguageCatalogue kEnglish{0, "Tahoma", "Courier New", MakeSlotTexts(kEntries, Stand::Complete)};

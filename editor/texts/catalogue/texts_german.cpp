@@ -366,6 +366,11 @@ constexpr CatalogueEntry kEntries[] = {
     AsEnglish(ScaleXLabel),
     AsEnglish(ScaleYLabel),
     AsEnglish(UnitTimes),
+    AsEnglish(FillParameterCaption),
+    AsEnglish(HatchIntervalLabel),
+    AsEnglish(HatchMarginLabel),
+    AsEnglish(HatchStyleLabel),
+    AsEnglish(SettingOutOfRange),
 };
 
 constexpr LanguageCatalogue kGerman{0, "Tahoma", "Courier New",

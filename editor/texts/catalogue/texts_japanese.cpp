@@ -368,6 +368,11 @@ constexpr CatalogueEntry kEntries[] = {
     {ScaleXLabel, u"倍率X"},
     {ScaleYLabel, u"倍率Y"},
     {UnitTimes, u"[倍]"},
+    {FillParameterCaption, u"ハッチングの指定"},
+    {HatchIntervalLabel, u"間隔"},
+    {HatchMarginLabel, u"マージン"},
+    {HatchStyleLabel, u"ハッチング方向"},
+    {SettingOutOfRange, u"設定値が範囲外です。"},
 };
 
 constexpr LanguageCatalogue kJapanese{128, "MS UI Gothic", "MS Gothic",

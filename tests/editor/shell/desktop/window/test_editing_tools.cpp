@@ -2,6 +2,7 @@
 // the keys of the window, as a user draws, selects, resizes, turns and
 // edits points, and undoes each step.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
@@ -77,6 +78,18 @@ class EditingToolsWindowTest : public WindowTest {
     QApplication::sendEvent(Image(), &move);
   }
   void UseTool(const char* button) { ClickButton(button); }
+  // The hatch tool asks for its parameters first; they are confirmed as
+  // they are. The offscreen platform gives no window the focus back after a
+  // dialog, as a desktop does, so the test gives it to the main window.
+  void UseHatchTool() {
+    ModalScript parameters;
+    parameters.Click("BtnOk");
+    UseTool("BtnAddFill");
+    ASSERT_EQ(parameters.seen().size(), 1u);
+    form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+    form().ImageEditPane->setFocus();
+  }
 
   std::size_t ObjectCount() { return controller().root().children()->size(); }
   Model& Child(std::size_t index) { return *controller().root().children()->at(index); }
@@ -236,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(EditingToolsWindowTest, HatchToolFillsTheClickedAreaThenUndo) {
   PlaceRect({0, 0, 20000, 20000, 0});
   controller().ClearSelection();
-  UseTool("BtnAddFill");
+  UseHatchTool();
   EXPECT_EQ(form().StatusPanel0->text(), "Enclosed Area Hatch : Click the enclosed area.");
   Click(Px(10000, 10000));  // inside the square
   ASSERT_EQ(ObjectCount(), 2u);
@@ -251,7 +264,7 @@ TEST_F(EditingToolsWindowTest, HatchToolFillsTheClickedAreaThenUndo) {
 TEST_F(EditingToolsWindowTest, HatchFillShowsItsProgressWindowUntilDone) {
   PlaceRect({0, 0, 20000, 20000, 0});
   controller().ClearSelection();
-  UseTool("BtnAddFill");
+  UseHatchTool();
   TFillProgressForm& window = director().fillProgressForm();
   QStringList shown;
   QTimer watch;
@@ -273,7 +286,7 @@ TEST_F(EditingToolsWindowTest, HatchFillShowsItsProgressWindowUntilDone) {
 TEST_F(EditingToolsWindowTest, CancelInTheProgressWindowStopsTheFill) {
   PlaceRect({0, 0, 20000, 20000, 0});
   controller().ClearSelection();
-  UseTool("BtnAddFill");
+  UseHatchTool();
   TFillProgressForm& window = director().fillProgressForm();
   QTimer press;
   QObject::connect(&press, &QTimer::timeout, [&] {
@@ -296,6 +309,52 @@ TEST_F(EditingToolsWindowTest, CancelInTheProgressWindowStopsTheFill) {
 
 // The optimisation asks for its options first: a level field follows its
 // check box, and the options confirmed are the ones used and kept.
+// The parameters typed into the hatch tool's dialog are the ones it fills
+// with; a number outside its limits is refused with a message.
+TEST_F(EditingToolsWindowTest, HatchToolTakesItsParametersFromItsDialog) {
+  ModalScript script;
+  script.Answer([](QWidget& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), "Parameter");
+    auto* interval = dialog.findChild<TKxNumEdit*>("EditHatch");
+    interval->edit()->selectAll();
+    QTest::keyClicks(interval->edit(), "0.5");
+    QTest::keyClick(interval->edit(), Qt::Key_Return);
+    auto* direction = dialog.findChild<QComboBox*>("OptimSelect");
+    EXPECT_EQ(direction->count(), 8);
+    direction->setCurrentIndex(4);
+    QTest::mouseClick(dialog.findChild<QPushButton*>("BtnOk"), Qt::LeftButton);
+  });
+  UseTool("BtnAddFill");
+  EXPECT_EQ(script.unanswered(), 0);
+  EXPECT_EQ(controller().hatchParameters().interval, 500);
+  EXPECT_EQ(controller().hatchParameters().direction, 4);
+  EXPECT_EQ(form().StatusPanel0->text(), "Enclosed Area Hatch : Click the enclosed area.");
+}
+
+TEST_F(EditingToolsWindowTest, HatchParametersOutOfRangeAreRefusedAndCancelLeavesTheTool) {
+  AreaHatchParameters stored = controller().hatchParameters();
+  // Both outside their limits; the field that has the focus is pulled into
+  // its range when OK takes the focus, the other one stays outside.
+  stored.interval = 5;
+  stored.margin = 20000;
+  controller().SetHatchParametersOfTool(stored);
+  ModalScript script;
+  script.Answer([](QWidget& dialog) {  // OK, pressed once this answer has returned
+    QPushButton* ok = dialog.findChild<QPushButton*>("BtnOk");
+    QTimer::singleShot(0, ok, [ok] { QTest::mouseClick(ok, Qt::LeftButton); });
+  });
+  script.Click("OneBtnOk");  // the message
+  script.Answer([](QWidget& dialog) {
+    EXPECT_EQ(dialog.objectName(), "FillParaForm") << "OK did not close it";
+    QTest::mouseClick(dialog.findChild<QPushButton*>("BtnCancel"), Qt::LeftButton);
+  });
+  UseTool("BtnAddFill");
+  ASSERT_EQ(script.seen().size(), 3u);
+  EXPECT_EQ(script.seen()[1].text, "Setting is out of range.");
+  EXPECT_EQ(controller().hatchParameters().interval, 5);
+  EXPECT_TRUE(form().BtnArrow->isChecked()) << "back to the arrow tool";
+}
+
 TEST_F(EditingToolsWindowTest, OptimiseAsksForItsOptionsAndKeepsThem) {
   PlaceLine({{0, 0, 0}, {5000, 0, 0}, {5000, 0, 0}, {10000, 0, 0}});
   ModalScript script;
