@@ -2,14 +2,13 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
 
-#include "editor/shell/desktop/dialog_placement.h"
+#include "editor/shell/desktop/dialog_controls.h"
 #include "editor/shell/desktop/kx_num_edit.h"
 #include "editor/shell/desktop/qt_text.h"
 #include "editor/shell/desktop/ui_fonts.h"
@@ -17,33 +16,15 @@
 namespace quillet {
 namespace {
 
-constexpr int32_t kIntervalMin = 10, kIntervalMax = 10000;
-constexpr int32_t kMarginMin = -10000, kMarginMax = 10000;
-constexpr uint16_t kMillimetreDecimals = 3;
+// Micrometres, shown as millimetres.
+constexpr NumFieldLimits kIntervalLimits{3, 10, 10000};
+constexpr NumFieldLimits kMarginLimits{3, -10000, 10000};
 
 constexpr std::array<TextId, 8> kDirections{
     TextId::HatchHorizontalLeftToRight,       TextId::HatchHorizontalRightToLeft,
     TextId::HatchHorizontalAlternateFromLeft, TextId::HatchHorizontalAlternateFromRight,
     TextId::HatchVerticalTopToBottom,         TextId::HatchVerticalBottomToTop,
     TextId::HatchVerticalAlternateFromTop,    TextId::HatchVerticalAlternateFromBottom};
-
-QLabel* Label(QWidget* owner, const char* name, TextId text) {
-  auto* label = new QLabel(CatalogueText(text), owner);
-  label->setObjectName(name);
-  return label;
-}
-
-TKxNumEdit* MillimetreField(QWidget* owner, const char* name, int32_t min, int32_t max) {
-  auto* field = new TKxNumEdit(owner);
-  field->setObjectName(name);
-  field->SetDecimal(kMillimetreDecimals);
-  field->SetMax(max);
-  field->SetMin(min);
-  field->setMinimumWidth(110);
-  return field;
-}
-
-bool Within(const TKxNumEdit& field) { return field.Value() >= field.Min() && field.Value() <= field.Max(); }
 
 }  // namespace
 
@@ -52,21 +33,18 @@ TFillParaForm::TFillParaForm(std::function<void()> warnOutOfRange, QWidget* owne
   setObjectName("FillParaForm");
   ApplyCatalogueFont(*this);
   setWindowTitle(CatalogueText(TextId::FillParameterCaption));
-  LblHatch = Label(this, "LblHatch", TextId::HatchIntervalLabel);
-  LblMargin = Label(this, "LblMargin", TextId::HatchMarginLabel);
-  LblOptim = Label(this, "LblOptim", TextId::HatchStyleLabel);
-  UnitHatch = Label(this, "UnitHatch", TextId::UnitMillimetre);
-  UnitMargin = Label(this, "UnitMargin", TextId::UnitMillimetre);
-  EditHatch = MillimetreField(this, "EditHatch", kIntervalMin, kIntervalMax);
-  EditMargin = MillimetreField(this, "EditMargin", kMarginMin, kMarginMax);
+  LblHatch = CatalogueLabel(this, "LblHatch", TextId::HatchIntervalLabel);
+  LblMargin = CatalogueLabel(this, "LblMargin", TextId::HatchMarginLabel);
+  LblOptim = CatalogueLabel(this, "LblOptim", TextId::HatchStyleLabel);
+  UnitHatch = CatalogueLabel(this, "UnitHatch", TextId::UnitMillimetre);
+  UnitMargin = CatalogueLabel(this, "UnitMargin", TextId::UnitMillimetre);
+  EditHatch = NumField(this, "EditHatch", kIntervalLimits);
+  EditMargin = NumField(this, "EditMargin", kMarginLimits);
   OptimSelect = new QComboBox(this);
   OptimSelect->setObjectName("OptimSelect");
   for (const TextId direction : kDirections) OptimSelect->addItem(CatalogueText(direction));
-  BtnOk = new QPushButton(CatalogueText(TextId::ButtonOk), this);
-  BtnOk->setObjectName("BtnOk");
-  BtnOk->setDefault(true);
-  BtnCancel = new QPushButton(CatalogueText(TextId::ButtonCancel), this);
-  BtnCancel->setObjectName("BtnCancel");
+  BtnOk = CatalogueButton(this, "BtnOk", TextId::ButtonOk);
+  BtnCancel = CatalogueButton(this, "BtnCancel", TextId::ButtonCancel);
 
   auto* grid = new QGridLayout();
   grid->addWidget(LblHatch, 0, 0);
@@ -77,19 +55,15 @@ TFillParaForm::TFillParaForm(std::function<void()> warnOutOfRange, QWidget* owne
   grid->addWidget(UnitMargin, 1, 2);
   grid->addWidget(LblOptim, 2, 0);
   grid->addWidget(OptimSelect, 2, 1, 1, 2);
-  auto* buttons = new QHBoxLayout();
-  buttons->addStretch();
-  buttons->addWidget(BtnOk);
-  buttons->addWidget(BtnCancel);
   auto* column = new QVBoxLayout(this);
   column->addLayout(grid);
-  column->addLayout(buttons);
+  AddButtonRow(*column, BtnOk, BtnCancel);
   connect(BtnOk, &QPushButton::clicked, this, &TFillParaForm::OkClick);
   connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TFillParaForm::OkClick() {
-  if (!Within(*EditHatch) || !Within(*EditMargin)) {
+  if (!EditHatch->InRange() || !EditMargin->InRange()) {
     if (warnOutOfRange_) warnOutOfRange_();
     return;
   }
@@ -100,9 +74,7 @@ bool TFillParaForm::Ask(AreaHatchParameters& parameters) {
   EditHatch->SetValue(parameters.interval);
   EditMargin->SetValue(parameters.margin);
   OptimSelect->setCurrentIndex(std::clamp(parameters.direction, 0, static_cast<int>(kDirections.size()) - 1));
-  adjustSize();
-  PlaceOnMainForm(*this);
-  if (exec() != QDialog::Accepted) return false;
+  if (!RunPlaced(*this)) return false;
   parameters.interval = EditHatch->Value();
   parameters.margin = EditMargin->Value();
   parameters.direction = OptimSelect->currentIndex();

@@ -25,6 +25,7 @@ class TKxNumEdit : public QWidget {
   uint16_t Decimal() const { return rules_.Decimal(); }
   int32_t Max() const { return rules_.Max(); }
   int32_t Min() const { return rules_.Min(); }
+  bool InRange() const { return rules_.InRange(); }
   QColor TextColorInRange() const { return colorInRange_; }
   QColor TextColorOutRnage() const { return colorOutRange_; }
 

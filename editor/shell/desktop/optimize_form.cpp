@@ -2,12 +2,11 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "editor/shell/desktop/dialog_placement.h"
+#include "editor/shell/desktop/dialog_controls.h"
 #include "editor/shell/desktop/kx_num_edit.h"
 #include "editor/shell/desktop/qt_text.h"
 #include "editor/shell/desktop/ui_fonts.h"
@@ -16,19 +15,7 @@ namespace quillet {
 namespace {
 
 // Levels in micrometres, shown as millimetres.
-constexpr int32_t kLevelMin = 1;
-constexpr int32_t kLevelMax = 2000000;
-constexpr uint16_t kLevelDecimals = 3;
-
-TKxNumEdit* LevelField(QWidget* owner, const char* name) {
-  auto* field = new TKxNumEdit(owner);
-  field->setObjectName(name);
-  field->SetDecimal(kLevelDecimals);
-  field->SetMax(kLevelMax);
-  field->SetMin(kLevelMin);
-  field->setMinimumWidth(110);
-  return field;
-}
+constexpr NumFieldLimits kLevelLimits{3, 1, 2000000};
 
 }  // namespace
 
@@ -43,12 +30,12 @@ TOptimizeForm::TOptimizeForm(QWidget* owner) : QDialog(owner) {
   ChkSparsing->setObjectName("ChkSparsing");
   LblSparseLevel = new QLabel(this);
   LblSparseLevel->setObjectName("LblSparseLevel");
-  EditSparseLevel = LevelField(this, "EditSparseLevel");
+  EditSparseLevel = NumField(this, "EditSparseLevel", kLevelLimits);
   ChkSplinizing = new QCheckBox(this);
   ChkSplinizing->setObjectName("ChkSplinizing");
   LblSplineLevel = new QLabel(this);
   LblSplineLevel->setObjectName("LblSplineLevel");
-  EditSplineLevel = LevelField(this, "EditSplineLevel");
+  EditSplineLevel = NumField(this, "EditSplineLevel", kLevelLimits);
   auto* levels = new QGridLayout();
   levels->addWidget(ChkSparsing, 0, 0, 1, 3);
   levels->addWidget(LblSparseLevel, 1, 1);
@@ -57,19 +44,12 @@ TOptimizeForm::TOptimizeForm(QWidget* owner) : QDialog(owner) {
   levels->addWidget(LblSplineLevel, 3, 1);
   levels->addWidget(EditSplineLevel, 3, 2);
   levels->setColumnMinimumWidth(0, 16);
-  BtnOK = new QPushButton(this);
-  BtnOK->setObjectName("BtnOK");
-  BtnOK->setDefault(true);
-  BtnCancel = new QPushButton(this);
-  BtnCancel->setObjectName("BtnCancel");
-  auto* buttons = new QHBoxLayout();
-  buttons->addStretch();
-  buttons->addWidget(BtnOK);
-  buttons->addWidget(BtnCancel);
+  BtnOK = CatalogueButton(this, "BtnOK", TextId::ButtonOk);
+  BtnCancel = CatalogueButton(this, "BtnCancel", TextId::ButtonCancel);
   column->addWidget(ChkDelPnt);
   column->addWidget(ChkReOrdering);
   column->addLayout(levels);
-  column->addLayout(buttons);
+  AddButtonRow(*column, BtnOK, BtnCancel);
   connect(ChkSparsing, &QCheckBox::clicked, this, &TOptimizeForm::EnableLevels);
   connect(ChkSplinizing, &QCheckBox::clicked, this, &TOptimizeForm::EnableLevels);
   connect(BtnOK, &QPushButton::clicked, this, &QDialog::accept);
@@ -88,8 +68,6 @@ void TOptimizeForm::ApplyFormLanguage() {
       CatalogueText(TextId::OptimizeLevel) + QStringLiteral(" ") + CatalogueText(TextId::UnitMillimetre);
   LblSparseLevel->setText(level);
   LblSplineLevel->setText(level);
-  BtnOK->setText(CatalogueText(TextId::ButtonOk));
-  BtnCancel->setText(CatalogueText(TextId::ButtonCancel));
 }
 
 void TOptimizeForm::EnableLevels() {
@@ -120,9 +98,7 @@ OptimizeOptions TOptimizeForm::Options() const {
 
 std::optional<OptimizeOptions> TOptimizeForm::Ask(const OptimizeOptions& options) {
   ShowOptions(options);
-  adjustSize();
-  PlaceOnMainForm(*this);
-  if (exec() != QDialog::Accepted) return std::nullopt;
+  if (!RunPlaced(*this)) return std::nullopt;
   return Options();
 }
 

@@ -50,13 +50,13 @@ class EditingToolsWindowTest : public WindowTest {
   void Press(QPoint at, Qt::KeyboardModifiers modifiers = {}, Qt::MouseButton button = Qt::LeftButton) {
     QTest::mousePress(Image(), button, modifiers, at);
   }
-  // A move with the left button held goes to the paint box as the window
-  // system would send it.
-  void DragTo(QPoint at, Qt::KeyboardModifiers modifiers = {}) {
-    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(Image()->mapToGlobal(at)), Qt::NoButton,
-                     Qt::LeftButton, modifiers);
+  // A move goes to the paint box as the window system would send it.
+  void MoveMouse(QPoint at, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(Image()->mapToGlobal(at)), Qt::NoButton, buttons,
+                     modifiers);
     QApplication::sendEvent(Image(), &move);
   }
+  void DragTo(QPoint at, Qt::KeyboardModifiers modifiers = {}) { MoveMouse(at, Qt::LeftButton, modifiers); }
   // The window reads the release position from the cursor.
   void Release(QPoint at, Qt::KeyboardModifiers modifiers = {}, Qt::MouseButton button = Qt::LeftButton) {
     QCursor::setPos(Image()->mapToGlobal(at));
@@ -72,11 +72,7 @@ class EditingToolsWindowTest : public WindowTest {
     Release(to, modifiers);
   }
   // A move without a button held, as the mouse hovers.
-  void HoverAt(QPoint at) {
-    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(Image()->mapToGlobal(at)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(Image(), &move);
-  }
+  void HoverAt(QPoint at) { MoveMouse(at, Qt::NoButton, Qt::NoModifier); }
   void UseTool(const char* button) { ClickButton(button); }
   // The hatch tool asks for its parameters first; they are confirmed as
   // they are. The offscreen platform gives no window the focus back after a

@@ -1,0 +1,53 @@
+#include "editor/shell/desktop/dialog_controls.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "editor/shell/desktop/dialog_placement.h"
+#include "editor/shell/desktop/kx_num_edit.h"
+#include "editor/shell/desktop/qt_text.h"
+
+namespace quillet {
+
+QLabel* CatalogueLabel(QWidget* owner, const char* name, TextId text) {
+  auto* label = new QLabel(CatalogueText(text), owner);
+  label->setObjectName(name);
+  return label;
+}
+
+QPushButton* CatalogueButton(QWidget* owner, const char* name, TextId text) {
+  auto* button = new QPushButton(CatalogueText(text), owner);
+  button->setObjectName(name);
+  return button;
+}
+
+TKxNumEdit* NumField(QWidget* owner, const char* name, const NumFieldLimits& limits) {
+  auto* field = new TKxNumEdit(owner);
+  field->setObjectName(name);
+  field->SetDecimal(limits.decimals);
+  field->SetMax(limits.max);
+  field->SetMin(limits.min);
+  field->SetValue(limits.initial);
+  field->setMinimumWidth(110);
+  return field;
+}
+
+void AddButtonRow(QVBoxLayout& column, QPushButton* confirm, QPushButton* cancel) {
+  confirm->setDefault(true);
+  auto* buttons = new QHBoxLayout();
+  buttons->addStretch();
+  buttons->addWidget(confirm);
+  buttons->addWidget(cancel);
+  column.addLayout(buttons);
+}
+
+bool RunPlaced(QDialog& dialog) {
+  dialog.adjustSize();
+  PlaceOnMainForm(dialog);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+}  // namespace quillet
