@@ -52,6 +52,7 @@ class CommandHistory {
 
   bool CanUndo() const { return !undo_.empty(); }
   bool CanRedo() const { return !redo_.empty(); }
+  std::size_t undoCount() const { return undo_.size(); }
 
  private:
   using History = std::deque<std::unique_ptr<Command>>;

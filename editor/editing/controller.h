@@ -88,6 +88,8 @@ class Controller : protected HistoryListener {
   void Undo();
   void Redo();
   bool CanUndo() const { return history_.CanUndo(); }
+  // The commands that undo can take back.
+  std::size_t UndoCount() const { return history_.undoCount(); }
   bool CanRedo() const { return history_.CanRedo(); }
   // Either history holds a command, or the document came from the device.
   bool IsModified() const { return history_.IsModified(); }

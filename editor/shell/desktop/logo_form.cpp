@@ -371,9 +371,9 @@ void TLogoForm::BuildPanes() {
 
   ObjInfoPane = new QWidget(client);
   ObjInfoPane->setObjectName("ObjInfoPane");
-  ObjInfoPane->setFixedWidth(kPropertyPaneWidth);
+  ObjInfoPane->setFixedWidth(ScaleToDensity(kPropertyPaneWidth, ScreenDensity()));
   // Hidden while it holds no controls, so that the drawing area takes the
-  // whole width; the property panel shows it when it fills it.
+  // whole width; the director shows it when it puts the panel in.
   ObjInfoPane->hide();
   columns->addWidget(ImageEditPane, 1);
   columns->addWidget(ObjInfoPane);

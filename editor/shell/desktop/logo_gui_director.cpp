@@ -9,6 +9,7 @@
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QUrl>
+#include <QVBoxLayout>
 
 #include "editor/editing/logo_controller.h"
 #include "editor/model/mdl_group.h"
@@ -20,6 +21,7 @@
 #include "editor/shell/desktop/model_viewer.h"
 #include "editor/shell/desktop/msg_dlg.h"
 #include "editor/shell/desktop/msg_wait_form.h"
+#include "editor/shell/desktop/obj_info_frame.h"
 #include "editor/shell/desktop/optimize_form.h"
 #include "editor/shell/desktop/paint_box.h"
 #include "editor/shell/desktop/qt_text.h"
@@ -70,13 +72,23 @@ LogoGuiDirector::LogoGuiDirector(LogoController& controller, TLogoForm& form)
       // its Cancel must stay usable.
       fillProgress_(std::make_unique<TFillProgressForm>()) {
   form_.ScrollBox1->setBackgroundRole(QPalette::Button);
+  objInfoFrame_ = new TObjInfoFrame(*this, form_.ObjInfoPane);
+  auto* paneLayout = new QVBoxLayout(form_.ObjInfoPane);
+  paneLayout->setContentsMargins(0, 0, 0, 0);
+  paneLayout->addWidget(objInfoFrame_);
+  form_.ObjInfoPane->show();
   viewer_->SetRedrawRequest([this] { logoController().Redraw(); });
   form_.SetDirector(this);
 }
 
-LogoGuiDirector::~LogoGuiDirector() { form_.SetDirector(nullptr); }
+LogoGuiDirector::~LogoGuiDirector() {
+  delete objInfoFrame_.data();
+  form_.SetDirector(nullptr);
+}
 
 FillProgress& LogoGuiDirector::FillProgressWindow() { return *fillProgress_; }
+
+TObjInfoFrame& LogoGuiDirector::objInfoFrame() { return *objInfoFrame_; }
 
 LogoController& LogoGuiDirector::logoController() { return controller(); }
 
@@ -293,6 +305,7 @@ void LogoGuiDirector::ApplyLanguage() {
   form_.ApplyFormLanguage();
   waitForm_->ApplyFormLanguage();
   fillProgress_->ApplyFormLanguage();
+  objInfoFrame_->ApplyFormLanguage();
 }
 
 void LogoGuiDirector::ShowMachineModels(const std::vector<std::u16string>& names,
@@ -306,8 +319,13 @@ void LogoGuiDirector::ShowMachineModels(const std::vector<std::u16string>& names
 
 // The property panel of the object pane takes these with its own issue; the
 // drawing already shows the selection.
-void LogoGuiDirector::ShowGroupInfo(MdlGroup&, const std::vector<Model*>&) {}
-void LogoGuiDirector::ShowObjectInfo(Model&, int) {}
+void LogoGuiDirector::ShowGroupInfo(MdlGroup& root, const std::vector<Model*>& selection) {
+  objInfoFrame_->ShowGroupInfo(root, selection);
+}
+void LogoGuiDirector::ShowObjectInfo(Model& object, int pointIndex) {
+  objInfoFrame_->ShowObjectInfo(object, pointIndex);
+}
+void LogoGuiDirector::SetObjectListOption(bool show) { objInfoFrame_->SetObjectListOption(show); }
 
 void LogoGuiDirector::ShowStatusText(std::u16string_view text) {
   form_.StatusPanel0->setText(ToQString(text));
@@ -405,6 +423,14 @@ void LogoGuiDirector::SetPointAttributeCaptions(bool endPoint) {
 }
 
 bool LogoGuiDirector::IsEditPaneFocused() const { return form_.ImageEditPane->hasFocus(); }
+
+PanelFocus LogoGuiDirector::PropertyPanelFocus() const {
+  if (objInfoFrame_->ObjectListFocused()) return PanelFocus::ObjectList;
+  if (objInfoFrame_->GroupMemberListFocused()) return PanelFocus::GroupMemberList;
+  return PanelFocus::None;
+}
+
+void LogoGuiDirector::FocusTextField() { objInfoFrame_->FocusTextField(); }
 
 void LogoGuiDirector::FocusEditPane() { form_.ImageEditPane->setFocus(); }
 

@@ -24,6 +24,7 @@ class TKelvParam;
 class TLogoForm;
 class TFillProgressForm;
 class TMsgWaitForm;
+class TObjInfoFrame;
 
 class LogoGuiDirector : public GuiDirector {
  public:
@@ -75,7 +76,7 @@ class LogoGuiDirector : public GuiDirector {
   void ShowManual() override;
   bool HandleShortCut(int key, InputModifiers modifiers) override;
   void SetHoverCursor(HoverCursor cursor) override;
-  void SetObjectListOption(bool show) override { showObjectList_ = show; }
+  void SetObjectListOption(bool show) override;
   void Repaint() override;
 
   void ApplyLanguage() override;
@@ -139,6 +140,8 @@ class LogoGuiDirector : public GuiDirector {
   // The point pop-up's two items: end-point properties or segment kinds.
   void SetPointAttributeCaptions(bool endPoint) override;
   bool IsEditPaneFocused() const override;
+  PanelFocus PropertyPanelFocus() const override;
+  void FocusTextField() override;
   void FocusEditPane() override;
   void EnableMainForm(bool enabled) override;
   void PopUpObjectMenu(int x, int y) override;
@@ -154,6 +157,7 @@ class LogoGuiDirector : public GuiDirector {
   FillProgress& FillProgressWindow() override;
   TFillProgressForm& fillProgressForm() { return *fillProgress_; }
   TLogoForm& form() { return form_; }
+  TObjInfoFrame& objInfoFrame();
 
  private:
   LogoController& logoController();
@@ -169,10 +173,12 @@ class LogoGuiDirector : public GuiDirector {
 
   TLogoForm& form_;
   std::unique_ptr<ModelViewer> viewer_;
+  // A child of the form's panel pane: Qt destroys it with the form, unless
+  // the director goes first and takes it along.
+  QPointer<TObjInfoFrame> objInfoFrame_;
   std::unique_ptr<TMsgWaitForm> waitForm_;
   std::unique_ptr<TFillProgressForm> fillProgress_;
   QPointer<QWidget> focusBeforeDisabled_;
-  bool showObjectList_ = true;
   bool panelOrderUp_ = false;
   bool panelOrderDown_ = false;
   bool handOverEnabled_ = false;

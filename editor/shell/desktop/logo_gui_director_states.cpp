@@ -8,6 +8,7 @@
 
 #include "editor/shell/desktop/logo_form.h"
 #include "editor/shell/desktop/logo_gui_director.h"
+#include "editor/shell/desktop/obj_info_frame.h"
 
 namespace quillet {
 namespace {
@@ -29,7 +30,10 @@ void LogoGuiDirector::EnableCopy(bool on) {
 void LogoGuiDirector::EnablePaste(bool on) {
   SetEnabled({form_.EditPaste, form_.PopObjPaste, form_.PopNonPaste, form_.BtnEditPaste}, on);
 }
-void LogoGuiDirector::EnableDelete(bool on) { SetEnabled({form_.EditDel, form_.PopObjDel}, on); }
+void LogoGuiDirector::EnableDelete(bool on) {
+  SetEnabled({form_.EditDel, form_.PopObjDel}, on);
+  objInfoFrame_->EnableDelete(on);
+}
 
 void LogoGuiDirector::CheckZoomItem(int zoom) {
   QAction* item = form_.ZoomItem(zoom);
@@ -84,11 +88,23 @@ void LogoGuiDirector::EnableAddPointTool(bool on) { form_.BtnAddPoint->setEnable
 void LogoGuiDirector::EnableCutLineTool(bool on) { form_.BtnCutLine->setEnabled(on); }
 void LogoGuiDirector::EnableConnectTool(bool on) { form_.BtnConnectLine->setEnabled(on); }
 void LogoGuiDirector::EnableTrimTool(bool on) { form_.BtnTrimLine->setEnabled(on); }
-void LogoGuiDirector::EnableGroup(bool on) { form_.PopObjPartsGroup->setEnabled(on); }
-void LogoGuiDirector::EnableUngroup(bool on) { form_.PopObjPartsUnGroup->setEnabled(on); }
+void LogoGuiDirector::EnableGroup(bool on) {
+  form_.PopObjPartsGroup->setEnabled(on);
+  objInfoFrame_->EnableGroup(on);
+}
+void LogoGuiDirector::EnableUngroup(bool on) {
+  form_.PopObjPartsUnGroup->setEnabled(on);
+  objInfoFrame_->EnableUngroup(on);
+}
 // The order buttons belong to the property panel; their state is kept for it.
-void LogoGuiDirector::EnablePanelOrderUp(bool on) { panelOrderUp_ = on; }
-void LogoGuiDirector::EnablePanelOrderDown(bool on) { panelOrderDown_ = on; }
+void LogoGuiDirector::EnablePanelOrderUp(bool on) {
+  panelOrderUp_ = on;
+  objInfoFrame_->EnableOrderUp(on);
+}
+void LogoGuiDirector::EnablePanelOrderDown(bool on) {
+  panelOrderDown_ = on;
+  objInfoFrame_->EnableOrderDown(on);
+}
 void LogoGuiDirector::EnableConvertToLines(bool on) { form_.PopObjPartsToLines->setEnabled(on); }
 
 void LogoGuiDirector::PressToolButton(uint8_t mode) {

@@ -87,26 +87,6 @@ class EditingToolsWindowTest : public WindowTest {
     form().ImageEditPane->setFocus();
   }
 
-  std::size_t ObjectCount() { return controller().root().children()->size(); }
-  Model& Child(std::size_t index) { return *controller().root().children()->at(index); }
-  template <typename Kind>
-  Kind* Placed(std::unique_ptr<Kind> object) {
-    Kind* placed = object.get();
-    EXPECT_TRUE(
-        controller().Execute(controller().factory().AddModel(std::move(object), controller().root())));
-    controller().Refresh();
-    return placed;
-  }
-  MdlRect* PlaceRect(const ParamRect& param) {
-    auto rect = std::make_unique<MdlRect>(&controller().modelSettings());
-    EXPECT_EQ(rect->setRectParam(param), ModelResult::Ok);
-    return Placed(std::move(rect));
-  }
-  MdlLines* PlaceLine(Line points) {
-    auto line = std::make_unique<MdlLines>(&controller().modelSettings());
-    line->setStroke(std::move(points));
-    return Placed(std::move(line));
-  }
   void UndoByKey() { QTest::keyClick(form().ImageEditPane, Qt::Key_Z, Qt::ControlModifier); }
 };
 

@@ -11,6 +11,7 @@
 
 #include "editor/editing/logo_controller.h"
 #include "editor/model/mdl_lines.h"
+#include "editor/model/mdl_rect.h"
 #include "editor/shell/desktop/editor_window.h"
 #include "editor/shell/desktop/logo_form.h"
 #include "editor/shell/desktop/logo_gui_director.h"
@@ -73,6 +74,28 @@ class WindowTest : public ::testing::Test {
     ASSERT_TRUE(
         controller().Execute(controller().factory().AddModel(std::move(line), controller().root(), -1)));
     ASSERT_TRUE(controller().IsModified());
+  }
+
+  std::size_t ObjectCount() { return controller().root().children()->size(); }
+  Model& Child(std::size_t index) { return *controller().root().children()->at(index); }
+  // An object added as one recorded command, the window refreshed.
+  template <typename Kind>
+  Kind* Placed(std::unique_ptr<Kind> object) {
+    Kind* placed = object.get();
+    EXPECT_TRUE(
+        controller().Execute(controller().factory().AddModel(std::move(object), controller().root())));
+    controller().Refresh();
+    return placed;
+  }
+  MdlRect* PlaceRect(const ParamRect& param) {
+    auto rect = std::make_unique<MdlRect>(&controller().modelSettings());
+    EXPECT_EQ(rect->setRectParam(param), ModelResult::Ok);
+    return Placed(std::move(rect));
+  }
+  MdlLines* PlaceLine(Line points) {
+    auto line = std::make_unique<MdlLines>(&controller().modelSettings());
+    line->setStroke(std::move(points));
+    return Placed(std::move(line));
   }
 
   platform::testing::ScratchFolder scratch_;
