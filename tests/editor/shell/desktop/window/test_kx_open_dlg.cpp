@@ -53,7 +53,9 @@ template <typename Control>
 Control* FindShown(const char* name) {
   for (QWidget* top : QApplication::topLevelWidgets()) {
     if (!top->isVisible()) continue;
-    if (auto* control = top->findChild<Control*>(QString::fromLatin1(name))) return control;
+    for (auto* control : top->findChildren<Control*>(QString::fromLatin1(name))) {
+      if (control->isVisible()) return control;
+    }
   }
   return nullptr;
 }

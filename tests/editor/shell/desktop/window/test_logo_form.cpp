@@ -377,12 +377,14 @@ TEST_F(WindowTest, CtrlNStartsANewDocumentAfterTheSaveQuestion) {
 
 // Until the property panel fills the right-hand column, the drawing area
 // takes the whole width, at any size of the window.
-TEST_F(WindowTest, DrawingAreaTakesTheWholeWidthOfTheWindow) {
+TEST_F(WindowTest, DrawingAreaTakesTheWidthThePropertyPanelLeaves) {
+  ASSERT_TRUE(form().ObjInfoPane->isVisible());
   for (const QSize size : {QSize(800, 600), QSize(1280, 900), QSize(640, 480)}) {
     form().resize(size);
     QApplication::processEvents();
-    EXPECT_EQ(form().ImageEditPane->width(), form().centralWidget()->width()) << size.width();
-    EXPECT_GT(form().ScrollBox1->viewport()->width(), size.width() - 80) << size.width();
+    const int panel = form().ObjInfoPane->width();
+    EXPECT_EQ(form().ImageEditPane->width(), form().centralWidget()->width() - panel) << size.width();
+    EXPECT_GT(form().ScrollBox1->viewport()->width(), size.width() - panel - 80) << size.width();
   }
 }
 
