@@ -72,13 +72,24 @@ LogoGuiDirector::LogoGuiDirector(LogoController& controller, TLogoForm& form)
       // its Cancel must stay usable.
       fillProgress_(std::make_unique<TFillProgressForm>()) {
   form_.ScrollBox1->setBackgroundRole(QPalette::Button);
-  objInfoFrame_ = new TObjInfoFrame(*this, form_.ObjInfoPane);
-  auto* paneLayout = new QVBoxLayout(form_.ObjInfoPane);
-  paneLayout->setContentsMargins(0, 0, 0, 0);
-  paneLayout->addWidget(objInfoFrame_);
-  form_.ObjInfoPane->show();
+  PlacePropertyPanel();
   viewer_->SetRedrawRequest([this] { logoController().Redraw(); });
   form_.SetDirector(this);
+}
+
+// The panel fills its pane; a page taller than the window scrolls instead of
+// making the window grow.
+void LogoGuiDirector::PlacePropertyPanel() {
+  auto* scroll = new QScrollArea(form_.ObjInfoPane);
+  scroll->setObjectName("ObjInfoScrollBox");
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  objInfoFrame_ = new TObjInfoFrame(*this, scroll);
+  scroll->setWidget(objInfoFrame_);
+  auto* paneLayout = new QVBoxLayout(form_.ObjInfoPane);
+  paneLayout->setContentsMargins(0, 0, 0, 0);
+  paneLayout->addWidget(scroll);
+  form_.ObjInfoPane->show();
 }
 
 LogoGuiDirector::~LogoGuiDirector() {

@@ -161,6 +161,7 @@ class LogoGuiDirector : public GuiDirector {
 
  private:
   LogoController& logoController();
+  void PlacePropertyPanel();
   // Asks the opening question for a modified document; true to go on.
   bool SaveBeforeOpening(const std::filesystem::path& path);
   std::optional<std::filesystem::path> ResolvedFile(const TKelvParam& parameters);

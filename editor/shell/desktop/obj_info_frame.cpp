@@ -50,6 +50,10 @@ TObjInfoFrame::TObjInfoFrame(GuiDirector& director, QWidget* parent) : QWidget(p
   column->addWidget(BoldPane);
   column->addWidget(NamePane);
   ShowPanes(false, false, false);
+  // The controller enables the list's commands once something is selected.
+  for (QPushButton* button : {RootBtnUp, RootBtnDown, RootBtnDel, RootBtnEnGroup, RootBtnUnGroup}) {
+    button->setEnabled(false);
+  }
   ApplyFormLanguage();
 }
 
@@ -82,7 +86,7 @@ void TObjInfoFrame::ShowPage(QWidget* page, PanelKind kind) {
     QWidget* each = PageControlObjInfo->widget(i);
     each->setSizePolicy(QSizePolicy::Preferred, each == page ? QSizePolicy::Preferred : QSizePolicy::Ignored);
   }
-  PageControlObjInfo->adjustSize();
+  PageControlObjInfo->updateGeometry();
 }
 
 void TObjInfoFrame::ShowPanes(bool hatch, bool bold, bool name) {

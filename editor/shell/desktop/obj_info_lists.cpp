@@ -32,7 +32,7 @@ QListWidget* ObjectList(QWidget* owner, const char* name, QAbstractItemView::Sel
   auto* list = new QListWidget(owner);
   list->setObjectName(name);
   list->setSelectionMode(mode);
-  list->setMinimumHeight(240);
+  list->setMinimumHeight(160);
   return list;
 }
 
@@ -61,7 +61,8 @@ void TObjInfoFrame::BuildRootPage() {
   RootBtnEnGroup = CatalogueButton(RootBox, "RootBtnEnGroup", TextId::PanelButtonGroup);
   RootBtnUnGroup = CatalogueButton(RootBox, "RootBtnUnGroup", TextId::PanelButtonUngroup);
   grid->addWidget(RootChildList, 0, 0, 1, 3);
-  grid->addLayout(ButtonRow({RootBtnUp, RootBtnDown, RootBtnDel, RootBtnEnGroup, RootBtnUnGroup}), 1, 0, 1, 3);
+  grid->addLayout(ButtonRow({RootBtnUp, RootBtnDown, RootBtnDel}), 1, 0, 1, 3);
+  grid->addLayout(ButtonRow({RootBtnEnGroup, RootBtnUnGroup}), 2, 0, 1, 3);
   connect(RootChildList, &QListWidget::itemSelectionChanged, this, &TObjInfoFrame::RootChildListClick);
   connect(RootChildList, &QListWidget::itemDoubleClicked, this, &TObjInfoFrame::RootChildListDblClick);
   connect(RootBtnUp, &QPushButton::clicked, this, &TObjInfoFrame::RootBtnUpClick);
@@ -174,7 +175,7 @@ void TObjInfoFrame::BuildLinesPage() {
   LinesPointList->setObjectName("LinesPointList");
   LinesPointList->setRootIsDecorated(false);
   LinesPointList->setUniformRowHeights(true);
-  LinesPointList->setMinimumHeight(180);
+  LinesPointList->setMinimumHeight(140);
   LinesPointList->setHeaderLabels({CatalogueText(TextId::PointColumnOrder), CatalogueText(TextId::PointColumnX),
                                    CatalogueText(TextId::PointColumnY), CatalogueText(TextId::PointColumnType)});
   LinesHdrCtrl = LinesPointList->header();
