@@ -1,6 +1,8 @@
 #include "editor/shell/desktop/dialog_controls.h"
 
+#include <QCheckBox>
 #include <QDialog>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -24,6 +26,18 @@ QPushButton* CatalogueButton(QWidget* owner, const char* name, TextId text) {
   return button;
 }
 
+QCheckBox* CatalogueCheckBox(QWidget* owner, const char* name, TextId text) {
+  auto* box = new QCheckBox(CatalogueText(text), owner);
+  box->setObjectName(name);
+  return box;
+}
+
+QGroupBox* CatalogueGroup(QWidget* owner, const char* name, TextId text) {
+  auto* group = new QGroupBox(CatalogueText(text), owner);
+  group->setObjectName(name);
+  return group;
+}
+
 TKxNumEdit* NumField(QWidget* owner, const char* name, const NumFieldLimits& limits) {
   auto* field = new TKxNumEdit(owner);
   field->setObjectName(name);
@@ -33,6 +47,13 @@ TKxNumEdit* NumField(QWidget* owner, const char* name, const NumFieldLimits& lim
   field->SetValue(limits.initial);
   field->setMinimumWidth(110);
   return field;
+}
+
+QString CatalogueNameFilter(TextId text) {
+  const QString entry = CatalogueText(text);
+  const qsizetype bar = entry.indexOf(QLatin1Char('|'));
+  if (bar < 0) return entry;
+  return entry.left(bar).trimmed() + QStringLiteral(" (") + entry.mid(bar + 1).trimmed() + QLatin1Char(')');
 }
 
 void AddButtonRow(QVBoxLayout& column, QPushButton* confirm, QPushButton* cancel) {
