@@ -93,8 +93,10 @@ bool TOptionForm::Ask() {
   ShowObjList->setChecked(values_.hideObjectList);
   BackToSelect->setChecked(values_.keepTool);
   const int first = FirstFontTab(environment_.MarkerLanguage());
-  const QSignalBlocker quiet(FontTab);
-  FontTab->setCurrentIndex(first);
+  {
+    const QSignalBlocker quiet(FontTab);
+    FontTab->setCurrentIndex(first);
+  }
   ShowFontNames();
   if (!RunPlaced(*this)) return false;
   values_.hideObjectList = ShowObjList->isChecked();

@@ -14,6 +14,8 @@ namespace {
 
 QString Q(const char16_t* text) { return QString::fromUtf16(text); }
 QString Field(QWidget& dialog, const char* name) { return dialog.findChild<QLineEdit*>(name)->text(); }
+// A click where the user clicks a check box: on its box, at the left.
+void ClickBox(QCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2)); }
 
 using OptionFormTest = SettingsDialogTest;
 
@@ -116,8 +118,8 @@ TEST_F(OptionFormTest, ClearAndTheInvertedCheckBoxesAreSavedAndAppliedOnOk) {
     EXPECT_EQ(hideList->text(), "Do not display Object List.");
     QTest::mouseClick(dialog.findChild<QPushButton*>("BtnClear1"), Qt::LeftButton);
     EXPECT_EQ(Field(dialog, "EditFont1"), "Not Selected");
-    QTest::mouseClick(hideList, Qt::LeftButton);
-    QTest::mouseClick(keepTool, Qt::LeftButton);
+    ClickBox(hideList);
+    ClickBox(keepTool);
     QTest::mouseClick(dialog.findChild<QPushButton*>("BtnOk"), Qt::LeftButton);
   });
   Trigger("Option");
@@ -138,8 +140,8 @@ TEST_F(OptionFormTest, CancelChangesNothing) {
   ModalScript script;
   script.Answer([](QWidget& dialog) {
     QTest::mouseClick(dialog.findChild<QPushButton*>("BtnClear1"), Qt::LeftButton);
-    QTest::mouseClick(dialog.findChild<QCheckBox*>("ShowObjList"), Qt::LeftButton);
-    QTest::mouseClick(dialog.findChild<QCheckBox*>("BackToSelect"), Qt::LeftButton);
+    ClickBox(dialog.findChild<QCheckBox*>("ShowObjList"));
+    ClickBox(dialog.findChild<QCheckBox*>("BackToSelect"));
     QTest::mouseClick(dialog.findChild<QPushButton*>("BtnCancel"), Qt::LeftButton);
   });
   Trigger("Option");

@@ -30,7 +30,11 @@ void Type(QWidget& dialog, const char* field, const char* text) {
   QTest::keyClicks(edit, text);
   QTest::keyClick(edit, Qt::Key_Return);
 }
-void Click(QWidget& dialog, const char* name) { QTest::mouseClick(Find<QWidget>(dialog, name), Qt::LeftButton); }
+// A click near the control's left end: on a check box's box, inside a button.
+void Click(QWidget& dialog, const char* name) {
+  QWidget* control = Find<QWidget>(dialog, name);
+  QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(8, control->height() / 2));
+}
 
 class ViewCfgFormTest : public SettingsDialogTest {
  protected:
@@ -115,7 +119,7 @@ TEST_P(ViewCfgOutOfRange, GridWidthIsRefusedAndTheDialogStaysOpen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, ViewCfgOutOfRange,
-                         ::testing::Values(OutOfRangeCase{0, "0.0"}, OutOfRangeCase{100010, "1000.1"}));
+                         ::testing::Values(OutOfRangeCase{0, "0.0"}, OutOfRangeCase{1000100, "1000.1"}));
 
 TEST_F(ViewCfgFormTest, GridFieldsTakeInputOnlyWhileTheirCheckBoxesAllow) {
   environment_->Settings().gridEnable = false;
