@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -46,6 +47,8 @@ TKxNumEdit* NumField(QWidget* owner, const char* name, const NumFieldLimits& lim
   field->SetMin(limits.min);
   field->SetValue(limits.initial);
   field->setMinimumWidth(110);
+  // The edit field sits 3 pixels below the top and 2 above the bottom.
+  field->setMinimumHeight(field->edit()->sizeHint().height() + 5);
   return field;
 }
 
