@@ -15,28 +15,32 @@
 
 namespace quillet {
 
+namespace {
+
+// A control of the toolkit that takes its caption first, named and captioned.
+template <typename Control>
+Control* Captioned(QWidget* owner, const char* name, TextId text) {
+  auto* control = new Control(CatalogueText(text), owner);
+  control->setObjectName(name);
+  return control;
+}
+
+}  // namespace
+
 QLabel* CatalogueLabel(QWidget* owner, const char* name, TextId text) {
-  auto* label = new QLabel(CatalogueText(text), owner);
-  label->setObjectName(name);
-  return label;
+  return Captioned<QLabel>(owner, name, text);
 }
 
 QPushButton* CatalogueButton(QWidget* owner, const char* name, TextId text) {
-  auto* button = new QPushButton(CatalogueText(text), owner);
-  button->setObjectName(name);
-  return button;
+  return Captioned<QPushButton>(owner, name, text);
 }
 
 QCheckBox* CatalogueCheckBox(QWidget* owner, const char* name, TextId text) {
-  auto* box = new QCheckBox(CatalogueText(text), owner);
-  box->setObjectName(name);
-  return box;
+  return Captioned<QCheckBox>(owner, name, text);
 }
 
 QGroupBox* CatalogueGroup(QWidget* owner, const char* name, TextId text) {
-  auto* group = new QGroupBox(CatalogueText(text), owner);
-  group->setObjectName(name);
-  return group;
+  return Captioned<QGroupBox>(owner, name, text);
 }
 
 TKxNumEdit* NumField(QWidget* owner, const char* name, const NumFieldLimits& limits) {

@@ -106,6 +106,27 @@ TEST_F(OptionFormTest, AFontOfTheSameNameIsReplacedOnlyAfterYes) {
   EXPECT_EQ(platform::testing::ReadFileBytes(FontFolder() / "ISO1.FON"), platform::testing::ReadFileBytes(font));
 }
 
+// A font file of that name that may not be replaced is reported, and the
+// field keeps its font.
+TEST_F(OptionFormTest, ACopyThatCannotBeWrittenIsReportedAndTheFieldStays) {
+  const std::filesystem::path font = WriteFont(Scratch("downloads") / "ISO1.FON", u"Newer Roman");
+  std::filesystem::permissions(FontFolder() / "ISO1.FON", std::filesystem::perms::owner_read);
+  ModalScript script;
+  SelectFontThen(script, "BtnFont01", font);
+  script.Click("TwoBtnYes");
+  script.Click("OneBtnOk");
+  script.Answer([](QWidget& dialog) {
+    EXPECT_EQ(Field(dialog, "EditFont1"), "Roman Simplex       [ISO1.FON]");
+    QTest::mouseClick(dialog.findChild<QPushButton*>("BtnCancel"), Qt::LeftButton);
+  });
+  Trigger("Option");
+  ASSERT_EQ(script.seen().size(), 5u);
+  EXPECT_EQ(script.unanswered(), 0);
+  EXPECT_EQ(script.seen()[3].title, "Error");
+  EXPECT_EQ(script.seen()[3].text, "Cannot copy [ ISO1.FON ] into the font folder.");
+  EXPECT_NE(platform::testing::ReadFileBytes(FontFolder() / "ISO1.FON"), platform::testing::ReadFileBytes(font));
+}
+
 TEST_F(OptionFormTest, ClearAndTheInvertedCheckBoxesAreSavedAndAppliedOnOk) {
   ASSERT_TRUE(director().objectListShown());
   ASSERT_TRUE(controller().returnToArrow());
