@@ -60,6 +60,10 @@ LogoController::~LogoController() {
 void LogoController::SaveSettingsAtClose() {
   WriteToolSettings();
   settingsSavedAtClose_ = true;
+  SaveConfirmedSettings();
+}
+
+void LogoController::SaveConfirmedSettings() {
   if (SaveSettingsLogged()) return;
   const std::u16string file = platform::Utf8ToUtf16(environment_.SettingsFilePath().string());
   director().ShowMessage(FormatCatalogueText(TextId::SettingsSaveFailed, file), MessageKind::Error);

@@ -40,6 +40,9 @@ class LogoController : public Controller {
   // the settings back as the end does and saves them. A failure is logged
   // with the file and the reason and shown in a message box.
   void SaveSettingsAtClose();
+  // Saves the settings the user has just confirmed; a failure is logged and
+  // shown as at the close.
+  void SaveConfirmedSettings();
 
   void ApplySettings() override;
   void ReadSettings() override;

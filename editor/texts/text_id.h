@@ -134,7 +134,22 @@ enum class TextId : uint16_t {
   ModelLabel,
 
   // --- Preferences dialog -------------------------------------------------
-  // (the dialog's captions and messages come with the preferences dialog)
+  OptionCaption,
+  OptionMarkerFontGroup,
+  OptionTabWestern,
+  OptionTabJapanese,
+  OptionTabChinese,
+  OptionFont1,
+  OptionFont2,
+  OptionFont3,
+  OptionSelect,
+  OptionClear,
+  OptionOthersGroup,
+  OptionHideObjectList,
+  OptionKeepTool,
+  OptionFontNotSelected,
+  OptionFontNotFound,
+  OptionFontNotCopied,  // %s: the font file
   UnitMillimetre,
   UnitDpi,
   UnitPoint,
@@ -154,7 +169,32 @@ enum class TextId : uint16_t {
   FillGeneratingLines,
 
   // --- View settings dialog -----------------------------------------------
-  // (added with the view settings dialog)
+  ViewCfgCaption,
+  ViewCfgGridGroup,
+  ViewCfgShowGrid,
+  ViewCfgSnapToGrid,
+  ViewCfgGridWidth,
+  ViewCfgSnapAngle,
+  ViewCfgBackgroundGroup,
+  ViewCfgNotSelected,
+  ViewCfgSelect,
+  ViewCfgClear,
+  ViewCfgBrightness,
+  ViewCfgContrast,
+  ViewCfgSize,
+  ViewCfgPosition,
+  ViewCfgTopLeft,
+  ViewCfgTopRight,
+  ViewCfgBottomLeft,
+  ViewCfgBottomRight,
+  ViewCfgCentre,
+  ViewCfgPreview,
+  ViewCfgOthersGroup,
+  ViewCfgShowWriteOrder,
+  ViewCfgLineWithFrame,
+  ViewCfgOk,
+  ViewCfgBitmapFilter,
+  ViewCfgBackgroundNotOpened,  // %s: the file's name and extension
 
   // --- Optimisation dialog ------------------------------------------------
   // (added with the optimisation dialog)

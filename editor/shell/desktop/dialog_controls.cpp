@@ -1,7 +1,10 @@
 #include "editor/shell/desktop/dialog_controls.h"
 
+#include <QCheckBox>
 #include <QDialog>
+#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -12,16 +15,32 @@
 
 namespace quillet {
 
+namespace {
+
+// A control of the toolkit that takes its caption first, named and captioned.
+template <typename Control>
+Control* Captioned(QWidget* owner, const char* name, TextId text) {
+  auto* control = new Control(CatalogueText(text), owner);
+  control->setObjectName(name);
+  return control;
+}
+
+}  // namespace
+
 QLabel* CatalogueLabel(QWidget* owner, const char* name, TextId text) {
-  auto* label = new QLabel(CatalogueText(text), owner);
-  label->setObjectName(name);
-  return label;
+  return Captioned<QLabel>(owner, name, text);
 }
 
 QPushButton* CatalogueButton(QWidget* owner, const char* name, TextId text) {
-  auto* button = new QPushButton(CatalogueText(text), owner);
-  button->setObjectName(name);
-  return button;
+  return Captioned<QPushButton>(owner, name, text);
+}
+
+QCheckBox* CatalogueCheckBox(QWidget* owner, const char* name, TextId text) {
+  return Captioned<QCheckBox>(owner, name, text);
+}
+
+QGroupBox* CatalogueGroup(QWidget* owner, const char* name, TextId text) {
+  return Captioned<QGroupBox>(owner, name, text);
 }
 
 TKxNumEdit* NumField(QWidget* owner, const char* name, const NumFieldLimits& limits) {
@@ -32,7 +51,16 @@ TKxNumEdit* NumField(QWidget* owner, const char* name, const NumFieldLimits& lim
   field->SetMin(limits.min);
   field->SetValue(limits.initial);
   field->setMinimumWidth(110);
+  // The edit field sits 3 pixels below the top and 2 above the bottom.
+  field->setMinimumHeight(field->edit()->sizeHint().height() + 5);
   return field;
+}
+
+QString CatalogueNameFilter(TextId text) {
+  const QString entry = CatalogueText(text);
+  const qsizetype bar = entry.indexOf(QLatin1Char('|'));
+  if (bar < 0) return entry;
+  return entry.left(bar).trimmed() + QStringLiteral(" (") + entry.mid(bar + 1).trimmed() + QLatin1Char(')');
 }
 
 void AddButtonRow(QVBoxLayout& column, QPushButton* confirm, QPushButton* cancel) {

@@ -6,9 +6,12 @@
 
 #include "editor/texts/text_id.h"
 
+class QCheckBox;
 class QDialog;
+class QGroupBox;
 class QLabel;
 class QPushButton;
+class QString;
 class QVBoxLayout;
 class QWidget;
 
@@ -25,7 +28,13 @@ struct NumFieldLimits {
 
 QLabel* CatalogueLabel(QWidget* owner, const char* name, TextId text);
 QPushButton* CatalogueButton(QWidget* owner, const char* name, TextId text);
+QCheckBox* CatalogueCheckBox(QWidget* owner, const char* name, TextId text);
+QGroupBox* CatalogueGroup(QWidget* owner, const char* name, TextId text);
 TKxNumEdit* NumField(QWidget* owner, const char* name, const NumFieldLimits& limits);
+
+// A catalogue filter "description |pattern" as the toolkit's file dialog
+// writes it: "description (pattern)".
+QString CatalogueNameFilter(TextId text);
 
 // The two buttons at the right end of a row at the foot of `column`; the
 // confirming one is the default.

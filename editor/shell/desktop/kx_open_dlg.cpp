@@ -8,6 +8,7 @@
 #include "editor/files/file_io.h"
 #include "editor/model/mdl_group.h"
 #include "editor/shell/desktop/checked_file_dialog.h"
+#include "editor/shell/desktop/dialog_controls.h"
 #include "editor/shell/desktop/painter_surface.h"
 #include "editor/shell/desktop/qt_text.h"
 #include "editor/shell/desktop/side_info_form.h"
@@ -17,22 +18,14 @@ namespace {
 
 constexpr int32_t kGlyphEditSize = 1024;
 
-// A catalogue filter "description |pattern" as the toolkit writes it.
-QString NameFilter(TextId text) {
-  const QString entry = CatalogueText(text);
-  const qsizetype bar = entry.indexOf(QLatin1Char('|'));
-  if (bar < 0) return entry;
-  return entry.left(bar).trimmed() + QStringLiteral(" (") + entry.mid(bar + 1).trimmed() + QLatin1Char(')');
-}
-
 QStringList FiltersOf(FileDialogMode mode) {
   switch (mode) {
-    case FileDialogMode::Paste: return {NameFilter(TextId::FilterLogoFile)};
-    case FileDialogMode::Font: return {NameFilter(TextId::FilterFontFile)};
+    case FileDialogMode::Paste: return {CatalogueNameFilter(TextId::FilterLogoFile)};
+    case FileDialogMode::Font: return {CatalogueNameFilter(TextId::FilterFontFile)};
     case FileDialogMode::Open:
     case FileDialogMode::Save: break;
   }
-  return {NameFilter(TextId::FilterLogoFile), NameFilter(TextId::FilterEditorFile)};
+  return {CatalogueNameFilter(TextId::FilterLogoFile), CatalogueNameFilter(TextId::FilterEditorFile)};
 }
 
 OriginMode OriginModeOf(FileDialogMode mode) {

@@ -117,9 +117,9 @@ constexpr char kUnbuiltProperty[] = "unbuilt";
 
 bool TLogoForm::IsUnbuilt(const QAction* command) { return command->property(kUnbuiltProperty).toBool(); }
 
-// Device transfer and the settings dialogs.
+// Device transfer.
 void TLogoForm::DisableUnbuiltFeatures() {
-  for (QAction* command : {FileUpLoad, FileDownLoad, BtnFileUpLoad, BtnFileDownLoad, Option, ViewSetting}) {
+  for (QAction* command : {FileUpLoad, FileDownLoad, BtnFileUpLoad, BtnFileDownLoad}) {
     command->setProperty(kUnbuiltProperty, true);
     command->setEnabled(false);
   }

@@ -23,10 +23,12 @@
 #include "editor/shell/desktop/msg_wait_form.h"
 #include "editor/shell/desktop/obj_info_frame.h"
 #include "editor/shell/desktop/optimize_form.h"
+#include "editor/shell/desktop/option_form.h"
 #include "editor/shell/desktop/paint_box.h"
 #include "editor/shell/desktop/qt_text.h"
 #include "editor/shell/desktop/screen_density.h"
 #include "editor/shell/desktop/tool_icons.h"
+#include "editor/shell/desktop/view_cfg_form.h"
 #include "editor/shell/desktop/virtual_keys.h"
 #include "editor/shell/zoom_ladder.h"
 #include "editor/transfer/kelv_param.h"
@@ -302,6 +304,38 @@ void LogoGuiDirector::ShowManual() {
               MessageKind::Warning);
 }
 
+void LogoGuiDirector::ShowPreferences() {
+  LogoController& owner = logoController();
+  TOptionForm dialog(
+      owner.environment(),
+      {[this](const std::filesystem::path& folder) { return AskOpenFile(FileDialogMode::Font, folder); },
+       [this](std::u16string_view text, MessageKind kind) { return ShowMessage(text, kind); }},
+      &form_);
+  if (!dialog.Ask()) return;
+  owner.SaveConfirmedSettings();
+  owner.ApplySettings();
+  owner.Refresh();
+}
+
+void LogoGuiDirector::ShowViewSettings() {
+  LogoController& owner = logoController();
+  TViewCfgForm dialog(owner.environment().Settings(), owner.modelSettings().machine,
+                      {viewer_.get(), [this] { Repaint(); },
+                       [this](std::u16string_view text, MessageKind kind) { return ShowMessage(text, kind); }},
+                      &form_);
+  const bool confirmed = dialog.Ask();
+  if (confirmed) owner.SaveConfirmedSettings();
+  EnableMainForm(false);
+  switch (FollowUpOf(confirmed, dialog.BackgroundChanged())) {
+    case ViewSettingsFollowUp::ApplySettings: owner.ApplySettings(); break;
+    case ViewSettingsFollowUp::ReadSettings: owner.ReadSettings(); break;
+    case ViewSettingsFollowUp::LoadBackground: owner.LoadBackground(); break;
+    case ViewSettingsFollowUp::Nothing: break;
+  }
+  EnableMainForm(true);
+  owner.Refresh();
+}
+
 bool LogoGuiDirector::HandleShortCut(int key, InputModifiers modifiers) {
   if (key == kKeyF1) {
     ShowManual();
@@ -359,8 +393,11 @@ int LogoGuiDirector::ShowMessage(std::u16string_view text, MessageKind kind) {
 std::optional<std::filesystem::path> LogoGuiDirector::AskOpenFile(FileDialogMode mode,
                                                                   const std::filesystem::path& folder) {
   LogoController& owner = logoController();
+  // Font files preview on a square of glyph units.
+  ModelSettings glyphSettings;
+  glyphSettings.machine.SetGlyphValues();
   TKxOpenDlg dialog(owner.environment());
-  dialog.BindMachineData(owner.modelSettings());
+  dialog.BindMachineData(mode == FileDialogMode::Font ? glyphSettings : owner.modelSettings());
   dialog.SetFontBinder([&owner](Model& group) { BindDocumentFonts(owner, group); });
   dialog.SetInitialFolder(folder);
   if (!dialog.Execute(mode)) return std::nullopt;

@@ -74,6 +74,11 @@ class LogoGuiDirector : public GuiDirector {
   void ScrollTo(int32_t x, int32_t y) override;
   void ResizeView() override;
   void ShowManual() override;
+  // The preferences: on OK the settings are saved and applied.
+  void ShowPreferences() override;
+  // The view settings: on OK saved and applied; a background previewed and
+  // then cancelled is taken back.
+  void ShowViewSettings() override;
   bool HandleShortCut(int key, InputModifiers modifiers) override;
   void SetHoverCursor(HoverCursor cursor) override;
   void SetObjectListOption(bool show) override;
@@ -149,6 +154,7 @@ class LogoGuiDirector : public GuiDirector {
   void PopUpEmptyMenu(int x, int y) override;
 
   int zoom() const { return zoom_; }
+  bool objectListShown() const { return showObjectList_; }
   bool panelOrderUpEnabled() const { return panelOrderUp_; }
   bool panelOrderDownEnabled() const { return panelOrderDown_; }
   bool handOverEnabled() const { return handOverEnabled_; }

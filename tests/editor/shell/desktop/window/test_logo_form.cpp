@@ -307,8 +307,8 @@ TEST_F(WindowTest, AManualThatIsNotThereIsToldNotOpened) {
                 PathToQString(home_ / "quillet-install" / "manual" / "LogoDataEditing-E.pdf"));
 }
 
-// Until their features exist, these commands are never offered, whatever is
-// selected; the layout commands next to them are.
+// Until device transfer exists, its commands are never offered, whatever is
+// selected; the layout commands and the two settings dialogs are.
 TEST_F(WindowTest, CommandsWithoutTheirFeatureStayDisabled) {
   ModifyDocument();
   controller().Select(controller().root().children()->front().get());
@@ -316,9 +316,10 @@ TEST_F(WindowTest, CommandsWithoutTheirFeatureStayDisabled) {
   for (QAction* command : {form().LayoutCenter, form().LayoutRotateCW, form().LayoutMove, form().LayoutRotate,
                            form().LayoutScale, form().PopLayoutMove})
     EXPECT_TRUE(command->isEnabled()) << command->objectName().toStdString();
-  for (QAction* command : {form().FileUpLoad, form().FileDownLoad, form().BtnFileUpLoad, form().BtnFileDownLoad,
-                           form().Option, form().ViewSetting})
+  for (QAction* command : {form().FileUpLoad, form().FileDownLoad, form().BtnFileUpLoad, form().BtnFileDownLoad})
     EXPECT_FALSE(command->isEnabled()) << command->objectName().toStdString();
+  for (QAction* command : {form().Option, form().ViewSetting})
+    EXPECT_TRUE(command->isEnabled()) << command->objectName().toStdString();
 }
 
 TEST_F(WindowTest, TitleShowsTheFileNameAndMarksChangesUntilSaved) {
