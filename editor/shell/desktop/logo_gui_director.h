@@ -154,7 +154,6 @@ class LogoGuiDirector : public GuiDirector {
   void PopUpEmptyMenu(int x, int y) override;
 
   int zoom() const { return zoom_; }
-  bool objectListShown() const { return showObjectList_; }
   bool panelOrderUpEnabled() const { return panelOrderUp_; }
   bool panelOrderDownEnabled() const { return panelOrderDown_; }
   bool handOverEnabled() const { return handOverEnabled_; }

@@ -4,8 +4,10 @@
 // check boxes, OK saving and applying, and Cancel changing nothing.
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTabBar>
 
+#include "editor/shell/desktop/obj_info_frame.h"
 #include "editor/shell/desktop/qt_text.h"
 #include "tests/editor/shell/desktop/window/settings_dialog_fixture.h"
 
@@ -17,7 +19,15 @@ QString Field(QWidget& dialog, const char* name) { return dialog.findChild<QLine
 // A click where the user clicks a check box: on its box, at the left.
 void ClickBox(QCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2)); }
 
-using OptionFormTest = SettingsDialogTest;
+class OptionFormTest : public SettingsDialogTest {
+ protected:
+  // The lines of the property panel's object list with nothing selected.
+  int ListedObjects() {
+    controller().SetSelection({});
+    controller().Refresh();
+    return director().objInfoFrame().RootChildList->count();
+  }
+};
 
 struct FirstTabCase {
   int markerLanguage;
@@ -128,7 +138,8 @@ TEST_F(OptionFormTest, ACopyThatCannotBeWrittenIsReportedAndTheFieldStays) {
 }
 
 TEST_F(OptionFormTest, ClearAndTheInvertedCheckBoxesAreSavedAndAppliedOnOk) {
-  ASSERT_TRUE(director().objectListShown());
+  PlaceRect({0, 0, 10000, 10000, 0});
+  ASSERT_EQ(ListedObjects(), 1);
   ASSERT_TRUE(controller().returnToArrow());
   ModalScript script;
   script.Answer([](QWidget& dialog) {
@@ -151,12 +162,13 @@ TEST_F(OptionFormTest, ClearAndTheInvertedCheckBoxesAreSavedAndAppliedOnOk) {
   EXPECT_EQ(saved.fontGb1, u"GB1.FON");
   EXPECT_FALSE(saved.showObjList);
   EXPECT_FALSE(saved.backToSelect);
-  EXPECT_FALSE(director().objectListShown());
+  EXPECT_EQ(ListedObjects(), 0) << "the object list is off";
   EXPECT_FALSE(controller().returnToArrow());
   EXPECT_EQ(controller().fontSet(1).charCount(), 0u) << "the Western set lost its font";
 }
 
 TEST_F(OptionFormTest, CancelChangesNothing) {
+  PlaceRect({0, 0, 10000, 10000, 0});
   const std::string before = platform::testing::ReadFileBytes(SettingsFile());
   ModalScript script;
   script.Answer([](QWidget& dialog) {
@@ -170,7 +182,7 @@ TEST_F(OptionFormTest, CancelChangesNothing) {
   EXPECT_EQ(platform::testing::ReadFileBytes(SettingsFile()), before);
   EXPECT_EQ(environment_->Settings().fontIso1, u"ISO1.FON");
   EXPECT_TRUE(environment_->Settings().showObjList);
-  EXPECT_TRUE(director().objectListShown());
+  EXPECT_EQ(ListedObjects(), 1);
   EXPECT_TRUE(controller().returnToArrow());
   EXPECT_GT(controller().fontSet(1).charCount(), 0u);
 }
