@@ -146,6 +146,7 @@ std::string_view WriteFileResultText(WriteFileResult result) {
     case WriteFileResult::CannotReplace: return "the file cannot be replaced";
     case WriteFileResult::NotAFile: return "it is no regular file";
     case WriteFileResult::NotFlushed: return "its folder could not be flushed to disk";
+    case WriteFileResult::StaleTemporary: return "a leftover temporary file beside it cannot be removed";
   }
   return {};
 }

@@ -180,6 +180,15 @@ TEST(WriteFileAtomically, EachFailingStepReportsItselfAndLeavesNoTemporary) {
   }
 }
 
+TEST(WriteFileResultText, EveryFailureHasItsReasonForTheLog) {
+  for (const WriteFileResult failure :
+       {WriteFileResult::ReadOnlyTarget, WriteFileResult::CannotCreate, WriteFileResult::CannotReplace,
+        WriteFileResult::NotAFile, WriteFileResult::NotFlushed, WriteFileResult::StaleTemporary}) {
+    EXPECT_FALSE(WriteFileResultText(failure).empty()) << static_cast<int>(failure);
+  }
+  EXPECT_TRUE(WriteFileResultText(WriteFileResult::Ok).empty());
+}
+
 TEST(ReadWholeFile, RefusesMissingFoldersAndOversizedFiles) {
   testing::ScratchFolder folder;
   const auto file = folder.path() / "f";
