@@ -56,9 +56,12 @@ void LogoGuiDirector::CheckViewCenter(bool checked) {
   form_.ViewCenter->setChecked(checked);
 }
 
+// A menu sets its own item from its enabled state whenever that changes, as
+// it does when the disabled window is enabled again: the menu itself carries
+// the state, so that the item follows it.
 void LogoGuiDirector::EnableLayout(bool on) {
-  form_.Layout->menuAction()->setEnabled(on);
-  form_.PopObjLayout->menuAction()->setEnabled(on);
+  form_.Layout->setEnabled(on);
+  form_.PopObjLayout->setEnabled(on);
   GuiDirector::EnableLayout(on);
 }
 

@@ -389,6 +389,14 @@ TEST_F(WindowTest, DrawingAreaTakesTheWidthThePropertyPanelLeaves) {
   }
 }
 
+TEST_F(WindowTest, LayoutMenuStaysDisabledWithoutSelectionAfterTheWindowWasBusy) {
+  ASSERT_FALSE(form().Layout->menuAction()->isEnabled());
+  director().SetBusy(true);
+  director().SetBusy(false);
+  EXPECT_FALSE(form().Layout->menuAction()->isEnabled());
+  EXPECT_FALSE(form().PopObjLayout->menuAction()->isEnabled());
+}
+
 TEST_F(WindowTest, AboutBoxShowsTitleAndVersion) {
   ModalScript script;
   script.Click("OneBtnOk");
