@@ -1,0 +1,88 @@
+#pragma once
+// What TrueType text needs of a font engine: a face chosen by family name
+// and style, scaled so that its cell (ascent + descent) is 1024 font units,
+// and per character its outline as contours of straight and quadratic
+// records, its three widths, the face's descent and its kerning pairs. The
+// model stays free of the engine behind this interface; the editor's
+// program supplies the engine.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quillet {
+
+inline constexpr int32_t kTtCellHeight = 1024;
+
+struct FontPoint {
+  int32_t x = 0;
+  int32_t y = 0;
+  friend bool operator==(const FontPoint&, const FontPoint&) = default;
+};
+
+// One record of a contour: points joined by straight lines, or a quadratic
+// B-spline whose last point lies on the curve and whose other points are
+// control points with implied on-curve midpoints between them.
+struct OutlineRecord {
+  enum class Kind : uint8_t { Polyline, QuadraticSpline };
+  Kind kind = Kind::Polyline;
+  std::vector<FontPoint> points;
+};
+
+struct OutlineContour {
+  FontPoint start;
+  std::vector<OutlineRecord> records;
+};
+
+// Font units, relative to the character's origin on the baseline, y up.
+using GlyphOutline = std::vector<OutlineContour>;
+
+// The space before the glyph, its black box and the space after it.
+struct GlyphWidths {
+  int32_t a = 0;
+  int32_t b = 0;
+  int32_t c = 0;
+  int32_t advance() const { return a + b + c; }
+};
+
+struct KerningPair {
+  char16_t first = 0;
+  char16_t second = 0;
+  int32_t amount = 0;  // font units
+};
+
+// A one-bit picture of a glyph: `width` × `height` pixels, row 0 at the top.
+struct GlyphRaster {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> black;  // one byte per pixel, non-zero for black
+};
+
+class TtFontEngine {
+ public:
+  virtual ~TtFontEngine() = default;
+
+  // Chooses the face; an unknown family gets the engine's own substitute.
+  // Returns the family actually chosen.
+  virtual std::u16string selectFace(const std::u16string& family, bool bold, bool italic) = 0;
+  // Of the chosen face, in font units.
+  virtual int32_t descent() const = 0;
+  // None when the face has no glyph for the character or its outline cannot
+  // be read.
+  virtual std::optional<GlyphOutline> outline(char16_t character) = 0;
+  virtual std::optional<GlyphWidths> widths(char16_t character) = 0;
+  virtual std::vector<KerningPair> kerningPairs() = 0;
+  // The character drawn black on white into a square of `size` pixels with
+  // its cell's top-left corner at (`offset`, `offset`), 1024 pixels to the
+  // cell's height.
+  virtual std::optional<GlyphRaster> raster(char16_t character, int size, int offset) = 0;
+};
+
+// Makes the engine for each TrueType text; the program sets it once at
+// start-up. Without one, TrueType text has no glyphs.
+using TtFontEngineFactory = std::unique_ptr<TtFontEngine> (*)();
+void SetTtFontEngineFactory(TtFontEngineFactory factory);
+std::unique_ptr<TtFontEngine> MakeTtFontEngine();
+
+}  // namespace quillet
