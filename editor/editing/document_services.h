@@ -7,6 +7,7 @@
 
 #include "editor/editing/bold_fault_notice.h"
 #include "editor/model/bold_generator.h"
+#include "editor/model/tt_font_engine.h"
 
 namespace quillet {
 
@@ -15,6 +16,9 @@ struct DocumentServices {
   // faults to `notice` (the controller's). None: bold objects keep their
   // source strokes.
   std::function<std::shared_ptr<BoldGenerator>(BoldFaultReporter& notice)> makeBoldGenerator;
+  // Glyphs, hatching and clean-up of TrueType text; none: such text has no
+  // glyphs.
+  std::shared_ptr<TrueTypeServices> trueType;
   // The main window's marker at a bold fault; none: the message alone.
   BoldFaultMarker* boldFaultMarker = nullptr;
 };

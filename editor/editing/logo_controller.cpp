@@ -32,6 +32,7 @@ LogoController::LogoController(RegInfo& environment, const DirectorMaker& makeDi
       services.boldFaultMarker);
   if (services.makeBoldGenerator)
     modelSettings().boldGenerator = services.makeBoldGenerator(*boldFaultNotice_);
+  modelSettings().trueType = services.trueType;
   modelSettings().markerLanguage = static_cast<uint8_t>(environment_.MarkerLanguage());
   std::vector<ModelDefaults> defaulted;
   if (!LoadMachineModels(modelSettings().machine, environment_.SetupDataFolder(), &defaulted)) {

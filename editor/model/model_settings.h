@@ -11,6 +11,7 @@
 namespace quillet {
 
 class BoldGenerator;
+class TrueTypeServices;
 
 struct ModelSettings {
   MachineInfo machine;
@@ -19,6 +20,9 @@ struct ModelSettings {
   // Turns the source strokes of bold objects into their marking strokes;
   // none: the strokes pass unchanged.
   std::shared_ptr<BoldGenerator> boldGenerator;
+  // Glyphs, hatching and clean-up of TrueType text; none: such text has no
+  // glyphs.
+  std::shared_ptr<TrueTypeServices> trueType;
 
   // Marking points must lie within ±HalfEditSize() (inclusive).
   int32_t HalfEditSize() const { return editSize / 2; }

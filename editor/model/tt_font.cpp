@@ -7,17 +7,11 @@
 namespace quillet {
 namespace {
 
-TtFontEngineFactory engineFactory = nullptr;
-
 uint32_t PairKey(char16_t first, char16_t second) {
   return static_cast<uint32_t>(first) * 65536u + static_cast<uint32_t>(second);
 }
 
 }  // namespace
-
-void SetTtFontEngineFactory(TtFontEngineFactory factory) { engineFactory = factory; }
-
-std::unique_ptr<TtFontEngine> MakeTtFontEngine() { return engineFactory ? engineFactory() : nullptr; }
 
 TtFont::TtFont(std::unique_ptr<TtFontEngine> engine) : engine_(std::move(engine)) {}
 TtFont::~TtFont() = default;

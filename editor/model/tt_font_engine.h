@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "editor/model/vec_point.h"
+
 namespace quillet {
 
 inline constexpr int32_t kTtCellHeight = 1024;
@@ -79,10 +81,21 @@ class TtFontEngine {
   virtual std::optional<GlyphRaster> raster(char16_t character, int size, int offset) = 0;
 };
 
-// Makes the engine for each TrueType text; the program sets it once at
-// start-up. Without one, TrueType text has no glyphs.
-using TtFontEngineFactory = std::unique_ptr<TtFontEngine> (*)();
-void SetTtFontEngineFactory(TtFontEngineFactory factory);
-std::unique_ptr<TtFontEngine> MakeTtFontEngine();
+// What TrueType text needs of the program beyond the model: an engine for
+// each text, the hatching of a glyph's raster and the point clean-up of its
+// strokes. The program assembles them into the model settings.
+class TrueTypeServices {
+ public:
+  virtual ~TrueTypeServices() = default;
+  virtual std::unique_ptr<TtFontEngine> MakeEngine() const = 0;
+  // The hatch segments of the black pixels of `raster` (drawn with 1024
+  // pixels to `height` µm), relative to the raster's centre, for hatch
+  // lines `interval` µm apart, shortened by `margin` at each end.
+  virtual StrokeList HatchRaster(const GlyphRaster& raster, int32_t height, uint8_t direction,
+                                       int32_t interval, int32_t margin) const = 0;
+  // Removes the points that do not change the strokes' course; false (and
+  // the strokes unchanged) when they are more than the clean-up can hold.
+  virtual bool CleanUpPoints(StrokeList& strokes) const = 0;
+};
 
 }  // namespace quillet

@@ -1,0 +1,46 @@
+#pragma once
+// Text in an installed TrueType face. It lays out like marker-font text;
+// each character's outline comes from the font engine as closed strokes,
+// and with hatching on, its raster is filled with hatch lines as well.
+// TrueType text cannot be bold: its bold flag only chooses the bold face.
+#include <memory>
+
+#include "editor/model/mdl_font.h"
+#include "editor/model/tt_font.h"
+
+namespace quillet {
+
+class MdlTtFont : public MdlFont {
+ public:
+  // Its font comes from the settings' TrueType services; without them the
+  // text has no glyphs.
+  explicit MdlTtFont(const ModelSettings* settings);
+
+  std::unique_ptr<Model> clone() const override;
+  // Drops redundant points of the outlines, then the marking is the source.
+  ModelResult rebuild() override;
+  // As for marker-font text, with the face, style and size taken anew.
+  ModelResult setFontParam(const ParamFont& param) override;
+  // BoldUnsupported for the state on; any other state changes nothing.
+  ModelResult setBoldParam(const ParamBold& param) override;
+  // Takes the block and lays the text out again.
+  ModelResult setHatchParam(const ParamHatch& param) override;
+  bool canBold() const override;
+  void applyDefaults() override;
+
+  bool placeGlyph(char16_t character, const Affine& placement, bool proportional) override;
+  int32_t glyphAdvance(int index) override;
+  int32_t kerningAdjust(int index) override;
+
+  // The family the engine chose for the text's face name.
+  const std::u16string& chosenFamily() const { return chosenFamily_; }
+
+ private:
+  bool hatching() const { return hatch_.state() == 1; }
+  void AppendHatch(char16_t character, const Affine& placement);
+
+  std::unique_ptr<TtFont> font_;
+  std::u16string chosenFamily_;
+};
+
+}  // namespace quillet
