@@ -33,10 +33,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(records.size() <= header.recordCount);
   if (result != logo::ReadResult::Done) return 0;
   Check(records.front().kind == logo::Kind::Group);
-  // The current version has no second text and always a bold.
+  // The current version has no second text and a bold for every kind but
+  // TrueType text, which has none.
   for (logo::Record& record : records) {
     record.text.text2.clear();
-    if (record.kind != logo::Kind::GroupEnd && !record.bold) record.bold = logo::Bold{};
+    const bool carriesBold = record.kind != logo::Kind::GroupEnd && record.kind != logo::Kind::TtFont;
+    if (carriesBold && !record.bold) record.bold = logo::Bold{};
   }
   logo::Record rootEnd;
   rootEnd.kind = logo::Kind::GroupEnd;

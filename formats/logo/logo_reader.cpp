@@ -161,8 +161,7 @@ void LogoReader::Body(Kind kind, Record& record) {
     case Kind::Circle: return ShapeBody(record, &LogoReader::WideBlock);
     case Kind::Arc: return ShapeBody(record, &LogoReader::ArcBlock);
     case Kind::KxFont: return TextBody(record);
-    case Kind::TtFont:  // outline-font text is not available in this build
-      break;
+    case Kind::TtFont: return TrueTypeTextBody(record);
   }
   throw FileDamage("unknown record kind");
 }
@@ -202,12 +201,7 @@ void LogoReader::TextBody(Record& record) {
   record.name = String();
   t.text = String();
   if (header_.version == 1) t.text2 = String();
-  for (int32_t* value : {&t.height, &t.width, &t.spacing, &t.x, &t.y, &t.radius}) *value = in_.I32();
-  t.tilt = Angle();
-  t.startAngle = Angle();
-  t.intervalAngle = Angle();
-  t.styleFlags = in_.U8();
-  t.style = in_.U8();
+  TextLayout(t);
   if (header_.version >= 3) {
     record.bold = ReadBold();
     if (header_.version == 3) record.bold->spiralAdjust = 1;
@@ -220,6 +214,25 @@ void LogoReader::TextBody(Record& record) {
     t.kerning = 2;
     t.spaceWidth = t.width;
   }
+}
+
+void LogoReader::TrueTypeTextBody(Record& record) {
+  Text& t = record.text;
+  record.name = String();
+  t.text = String();
+  t.fontName = String();
+  TextLayout(t);
+  record.hatch = ReadHatch();
+  t.ttKerning = header_.version >= 5 ? in_.U8() : 0;
+}
+
+void LogoReader::TextLayout(Text& t) {
+  for (int32_t* value : {&t.height, &t.width, &t.spacing, &t.x, &t.y, &t.radius}) *value = in_.I32();
+  t.tilt = Angle();
+  t.startAngle = Angle();
+  t.intervalAngle = Angle();
+  t.styleFlags = in_.U8();
+  t.style = in_.U8();
 }
 
 }  // namespace formats::logo

@@ -55,6 +55,9 @@ class LogoReader {
   void ShapeBody(Record& record, std::array<int32_t, 5> (LogoReader::*readBlock)());
   void PolylineBody(Record& record);
   void TextBody(Record& record);
+  void TrueTypeTextBody(Record& record);
+  // The nine numbers of a text, its style flags and its layout style.
+  void TextLayout(Text& text);
 
   ByteReader in_;
   Header header_;

@@ -37,7 +37,7 @@ enum class Kind : uint8_t {
   Rect = 2,
   Circle = 3,
   KxFont = 4,
-  TtFont = 5,  // outline-font text: not read
+  TtFont = 5,  // TrueType text
   Arc = 6,
   GroupEnd = 50,
 };
@@ -81,8 +81,10 @@ struct Point {
   friend bool operator==(const Point&, const Point&) = default;
 };
 
-// Marker-font text. Before version 5 the kerning reads as 2 and the space
-// width as the character width; before version 2 the character set as 0.
+// Text. Marker-font text: before version 5 the kerning reads as 2 and the
+// space width as the character width; before version 2 the character set as
+// 0. TrueType text carries the face name and its own kerning switch (0
+// before version 5) instead of the character set, kerning and space width.
 struct Text {
   std::u16string text;
   std::u16string text2;  // version 1 only
@@ -100,6 +102,8 @@ struct Text {
   uint8_t charset = 0;
   uint8_t kerning = 2;
   int32_t spaceWidth = 0;
+  std::u16string fontName;  // TrueType text
+  uint8_t ttKerning = 0;    // TrueType text
 
   friend bool operator==(const Text&, const Text&) = default;
 };
@@ -107,7 +111,8 @@ struct Text {
 // One record, in the current version's values. Which fields a kind carries:
 // a group, rectangle, ellipse or arc its name, block, bold and hatch; a
 // polyline its name, bold and points; marker text its name, text and bold
-// (none before version 3); an end record nothing.
+// (none before version 3); TrueType text its name, text and hatch; an end
+// record nothing.
 struct Record {
   Kind kind = Kind::Group;
   std::u16string name;

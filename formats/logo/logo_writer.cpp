@@ -57,11 +57,14 @@ void LogoWriter::Write(const Record& record) {
       String(record.name);
       WriteText(record.text, record.bold.value_or(Bold{}));
       return;
+    case Kind::TtFont:
+      String(record.name);
+      WriteTrueTypeText(record.text, record.hatch);
+      return;
     case Kind::Group:
     case Kind::Rect:
     case Kind::Circle:
     case Kind::Arc:
-    case Kind::TtFont:
       String(record.name);
       for (int32_t value : record.block) out_.I32(value);
       WriteBold(record.bold.value_or(Bold{}));
@@ -98,14 +101,26 @@ void LogoWriter::WriteHatch(const Hatch& hatch) {
 
 // Text as the current version has it: no second text, the bold between the
 // style and the character set.
-void LogoWriter::WriteText(const Text& t, const Bold& bold) {
-  String(t.text);
+void LogoWriter::WriteTextLayout(const Text& t) {
   for (int32_t value :
        {t.height, t.width, t.spacing, t.x, t.y, t.radius, t.tilt, t.startAngle, t.intervalAngle}) {
     out_.I32(value);
   }
   out_.U8(t.styleFlags);
   out_.U8(t.style);
+}
+
+void LogoWriter::WriteTrueTypeText(const Text& t, const Hatch& hatch) {
+  String(t.text);
+  String(t.fontName);
+  WriteTextLayout(t);
+  WriteHatch(hatch);
+  out_.U8(t.ttKerning);
+}
+
+void LogoWriter::WriteText(const Text& t, const Bold& bold) {
+  String(t.text);
+  WriteTextLayout(t);
   WriteBold(bold);
   out_.U8(t.charset);
   out_.U8(t.kerning);

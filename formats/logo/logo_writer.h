@@ -33,6 +33,9 @@ class LogoWriter {
   void WriteBold(const Bold& bold);
   void WriteHatch(const Hatch& hatch);
   void WriteText(const Text& text, const Bold& bold);
+  void WriteTrueTypeText(const Text& text, const Hatch& hatch);
+  // The nine numbers of a text, its style flags and its layout style.
+  void WriteTextLayout(const Text& text);
 
   ByteWriter out_;
   std::size_t count_ = 0;

@@ -98,6 +98,17 @@ TEST(LogoFile, ReadsBackEveryKindItWrites) {
   text.text = {u"AB", u"", 3000, 2500, 3100, -10, 20, 0, 45000, -1000, 2000, 1, 4, 2, 1, 1800};
   Record inner = Group(u"inner");
   inner.block = {1, -2, 3, -4, 5};
+  Record trueType = Group(u"tt");
+  trueType.kind = Kind::TtFont;
+  trueType.bold.reset();
+  trueType.hatch = {0x19, -250, 0, 400};
+  trueType.text.text = u"Ag";
+  trueType.text.fontName = u"DejaVu Sans";
+  trueType.text.height = 4000;
+  trueType.text.startAngle = -90000;
+  trueType.text.style = 5;
+  trueType.text.styleFlags = 3;
+  trueType.text.ttKerning = 1;
   const std::vector<Record> written{Group(u"root"),
                                     line,
                                     inner,
@@ -106,6 +117,7 @@ TEST(LogoFile, ReadsBackEveryKindItWrites) {
                                     Leaf(Kind::Arc, {0, 0, 10, -90000, 90000}),
                                     End(),
                                     text,
+                                    trueType,
                                     End()};
   std::string bytes;
   ASSERT_EQ(Encode("QX", u"タイトル", written, bytes), WriteResult::Done);
@@ -148,6 +160,52 @@ TEST(LogoFile, ASinkThatRefusesARecordStopsTheReadingAsDamage) {
   Limited sink(2);
   EXPECT_EQ(in.ReadRecords(sink), ReadResult::Damaged);
   EXPECT_EQ(sink.kinds, (std::vector<Kind>{Kind::Group, Kind::Lines}));
+}
+
+// TrueType text: name, text, face name, the nine numbers, style flags and
+// layout style, the hatch block and, from version 5 on, the kerning switch.
+std::string TrueTypeBytes(uint16_t version) {
+  ByteWriter out;
+  out.U8(5);
+  out.Bytes(Utf16(u"n") + Utf16(u"A") + Utf16(u"IPAGothic"));
+  for (int32_t v : {3000, 2500, 3100, -1, 2, 10000}) out.I32(v);
+  for (int32_t v : {450, -9000, 3000}) version >= 4 ? out.I32(v * 100) : out.I16(static_cast<int16_t>(v));
+  out.Bytes("\x02\x03"s + "\x01\x02\x00\x00\x00\xF4\x01"s);
+  if (version >= 5) out.U8(1);
+  return out.bytes();
+}
+
+TEST(LogoFile, TrueTypeTextIsWrittenAndReadAsItsOwnRecord) {
+  Record text = Group(u"n");
+  text.kind = Kind::TtFont;
+  text.bold.reset();
+  text.text = {u"A", u"", 3000, 2500, 3100, -1, 2, 10000, 45000, -900000, 300000, 2, 3, 0, 2, 0};
+  text.text.fontName = u"IPAGothic";
+  text.text.ttKerning = 1;
+  text.hatch = {1, 2, 0, 500};
+  std::string bytes;
+  ASSERT_EQ(Encode("", u"", {Group(), text, End()}, bytes), WriteResult::Done);
+  const std::string prefix = HeaderBytes(5, 3) + Utf16(u"") + GroupBytes();
+  const std::string defaultBold = "\x00\x01\x00\xC8\x00\x00\x00\x58\x02\xC2\x01"s;
+  std::string root = GroupBytes();
+  root.replace(1 + 2 + 20, 11, defaultBold);
+  root.replace(1 + 2 + 20 + 11, 7, "\x00\x00\x00\x00\x00\xF4\x01"s);
+  EXPECT_EQ(bytes, HeaderBytes(5, 3) + Utf16(u"") + root + TrueTypeBytes(5) + "\x32"s);
+
+  for (const uint16_t version : {uint16_t{4}, uint16_t{3}}) {
+    // Before version 4 the root's block is 18 bytes and its bold 5.
+    const std::string oldRoot = GroupBytes().substr(0, 1 + 2 + 18) + "\x00\x01\x00\xC8\x00"s + std::string(7, '\0');
+    const Read read = ReadAll(HeaderBytes(version, 3) + Utf16(u"") + (version >= 4 ? GroupBytes() : oldRoot) +
+                              TrueTypeBytes(version) + "\x32"s);
+    ASSERT_EQ(read.records, ReadResult::Done) << version;
+    ASSERT_EQ(read.all.size(), 2u);
+    const Text& t = read.all[1].text;
+    EXPECT_EQ(t.fontName, u"IPAGothic");
+    EXPECT_EQ(t.tilt, 45000) << version;
+    EXPECT_EQ(t.startAngle, -900000) << version;
+    EXPECT_EQ(t.ttKerning, 0) << "no kerning byte before version 5";
+    EXPECT_EQ(read.all[1].hatch, (Hatch{1, 2, 0, 500}));
+  }
 }
 
 TEST(LogoFile, Version3ReadsHundredthsAShortBoldAndTextDefaults) {
@@ -245,7 +303,8 @@ TEST(LogoFile, StopsAtDamageKeepingTheRecordsBefore) {
       {"count below two", HeaderBytes(5, 1) + Utf16(u"") + group, ReadResult::Done, 0},
       {"no root group", HeaderBytes(5, 2) + Utf16(u"") + end, ReadResult::Done, 0},
       {"unknown kind", HeaderBytes(5, 3) + Utf16(u"") + group + "\x07"s, ReadResult::Done, 1},
-      {"outline-font text", HeaderBytes(5, 3) + Utf16(u"") + group + "\x05"s, ReadResult::Done, 1},
+      {"TrueType text cut short", HeaderBytes(5, 3) + Utf16(u"") + group + "\x05"s + Utf16(u"t"), ReadResult::Done,
+       1},
       {"end without a group", HeaderBytes(5, 3) + Utf16(u"") + group + end, ReadResult::Done, 1},
       {"group left open", HeaderBytes(5, 3) + Utf16(u"") + group + group, ReadResult::Done, 2},
       {"records past the end", HeaderBytes(5, 5) + Utf16(u"") + group + group + end, ReadResult::Done, 3},
