@@ -21,18 +21,6 @@
 
 namespace quillet {
 
-class TObjInfoFrame::Filling {
- public:
-  explicit Filling(TObjInfoFrame& frame) : frame_(frame), was_(frame.updating_) { frame_.updating_ = true; }
-  ~Filling() { frame_.updating_ = was_; }
-  Filling(const Filling&) = delete;
-  Filling& operator=(const Filling&) = delete;
-
- private:
-  TObjInfoFrame& frame_;
-  bool was_;
-};
-
 TObjInfoFrame::TObjInfoFrame(GuiDirector& director, QWidget* parent) : QWidget(parent), director_(director) {
   setObjectName("ObjInfoFrame");
   ApplyCatalogueFont(*this);

@@ -126,7 +126,17 @@ class TObjInfoFrame : public QWidget {
 
  private:
   // Set for the whole of a filling: every handler returns at once.
-  class Filling;
+  class Filling {
+   public:
+    explicit Filling(TObjInfoFrame& frame) : frame_(frame), was_(frame.updating_) { frame_.updating_ = true; }
+    ~Filling() { frame_.updating_ = was_; }
+    Filling(const Filling&) = delete;
+    Filling& operator=(const Filling&) = delete;
+
+   private:
+    TObjInfoFrame& frame_;
+    bool was_;
+  };
 
   void BuildPages();
   void BuildRootPage();

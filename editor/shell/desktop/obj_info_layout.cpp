@@ -14,12 +14,20 @@ namespace quillet {
 QGroupBox* PageBox(QWidget* page, const char* name, TextId caption, QGridLayout*& grid) {
   auto* column = new QVBoxLayout(page);
   column->setContentsMargins(0, 0, 0, 0);
-  auto* box = new QGroupBox(CatalogueText(caption), page);
-  box->setObjectName(name);
+  QGroupBox* box = CatalogueGroup(page, name, caption);
   column->addWidget(box);
   grid = new QGridLayout(box);
   grid->setColumnStretch(1, 1);
   return box;
+}
+
+QWidget* SubPanel(QWidget* owner, const char* name, QGridLayout*& grid) {
+  auto* panel = new QWidget(owner);
+  panel->setObjectName(name);
+  grid = new QGridLayout(panel);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setColumnStretch(1, 1);
+  return panel;
 }
 
 QLabel* AddFieldRow(QGridLayout& grid, const char* labelName, TextId label, QWidget* field,

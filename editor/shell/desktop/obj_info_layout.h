@@ -20,6 +20,9 @@ inline constexpr NumFieldLimits kAngleLimits{3, -180000, 180000};
 // A page of the panel with its titled box; `grid` receives the box's rows.
 QGroupBox* PageBox(QWidget* page, const char* name, TextId caption, QGridLayout*& grid);
 
+// A borderless panel whose `grid` receives rows like a page's.
+QWidget* SubPanel(QWidget* owner, const char* name, QGridLayout*& grid);
+
 // One row: the label, the field and, unless `unit` is none, the unit label.
 // Returns the label.
 QLabel* AddFieldRow(QGridLayout& grid, const char* labelName, TextId label, QWidget* field,

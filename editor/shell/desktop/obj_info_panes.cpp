@@ -37,21 +37,6 @@ QGroupBox* Pane(QWidget* owner, const char* name, QGridLayout*& grid) {
   return pane;
 }
 
-QWidget* SubPanel(QWidget* owner, const char* name, QGridLayout*& grid) {
-  auto* panel = new QWidget(owner);
-  panel->setObjectName(name);
-  grid = new QGridLayout(panel);
-  grid->setContentsMargins(0, 0, 0, 0);
-  grid->setColumnStretch(1, 1);
-  return panel;
-}
-
-QCheckBox* CatalogueCheck(QWidget* owner, const char* name, TextId text) {
-  auto* check = new QCheckBox(CatalogueText(text), owner);
-  check->setObjectName(name);
-  return check;
-}
-
 Qt::CheckState CheckStateOf(uint8_t state) {
   switch (state) {
     case 0: return Qt::Unchecked;
@@ -76,7 +61,7 @@ uint8_t StateOf(Qt::CheckState state) {
 void TObjInfoFrame::BuildBoldPane() {
   QGridLayout* grid = nullptr;
   BoldPane = Pane(this, "BoldPane", grid);
-  BoldChkBox = CatalogueCheck(BoldPane, "BoldChkBox", TextId::BoldCheck);
+  BoldChkBox = CatalogueCheckBox(BoldPane, "BoldChkBox", TextId::BoldCheck);
   grid->addWidget(BoldChkBox, 0, 0, 1, 3);
   BoldComboMethod =
       TaggedCombo(BoldPane, "BoldComboMethod", {{TextId::BoldMethodParallel, 0}, {TextId::BoldMethodSpiral, 1}});
@@ -162,7 +147,7 @@ void TObjInfoFrame::onChangeBold() {
 void TObjInfoFrame::BuildHatchPane() {
   QGridLayout* grid = nullptr;
   HatchPane = Pane(this, "HatchPane", grid);
-  HatchChkBox = CatalogueCheck(HatchPane, "HatchChkBox", TextId::HatchCheck);
+  HatchChkBox = CatalogueCheckBox(HatchPane, "HatchChkBox", TextId::HatchCheck);
   grid->addWidget(HatchChkBox, 0, 0, 1, 3);
   HatchNumWidth = AddNumRow(*grid, "HatchNumWidth", TextId::HatchIntervalLabel, kHatchIntervalLimits,
                             TextId::UnitMillimetre);
@@ -178,7 +163,7 @@ void TObjInfoFrame::BuildHatchPane() {
                                  {TextId::HatchVerticalAlternateFromTop, 6},
                                  {TextId::HatchVerticalAlternateFromBottom, 7}});
   AddFieldRow(*grid, "HatchLblOptim", TextId::HatchStyleLabel, HatchComboOptim);
-  HatchChkOnly = CatalogueCheck(HatchPane, "HatchChkOnly", TextId::HatchOnlyCheck);
+  HatchChkOnly = CatalogueCheckBox(HatchPane, "HatchChkOnly", TextId::HatchOnlyCheck);
   grid->addWidget(HatchChkOnly, grid->rowCount(), 0, 1, 3);
 
   for (QCheckBox* check : {HatchChkBox, HatchChkOnly}) {
@@ -191,8 +176,7 @@ void TObjInfoFrame::BuildHatchPane() {
 }
 
 void TObjInfoFrame::FillHatchPane(const ParamHatch& hatch) {
-  const bool was = updating_;
-  updating_ = true;
+  Filling filling(*this);
   shownHatch_ = hatch;
   const HatchControls controls = HatchControlsOf(hatch);
   HatchChkBox->setChecked(controls.on);
@@ -201,7 +185,6 @@ void TObjInfoFrame::FillHatchPane(const ParamHatch& hatch) {
   HatchNumWidth->SetValue(controls.interval);
   HatchNumMargin->SetValue(controls.margin);
   UpdateHatchControls();
-  updating_ = was;
 }
 
 void TObjInfoFrame::UpdateHatchControls() {

@@ -24,11 +24,7 @@ constexpr NumFieldLimits kSpacingLimits{3, 0, 2000000};
 
 // A pane of the text page: a widget with its own grid of rows.
 QWidget* TextPane(QGroupBox* box, QVBoxLayout& column, const char* name, QGridLayout*& grid) {
-  auto* pane = new QWidget(box);
-  pane->setObjectName(name);
-  grid = new QGridLayout(pane);
-  grid->setContentsMargins(0, 0, 0, 0);
-  grid->setColumnStretch(1, 1);
+  QWidget* pane = SubPanel(box, name, grid);
   column.addWidget(pane);
   return pane;
 }
@@ -42,8 +38,7 @@ void TObjInfoFrame::BuildFontPage() {
   SheetMdlFont->setObjectName("SheetMdlFont");
   auto* page = new QVBoxLayout(SheetMdlFont);
   page->setContentsMargins(0, 0, 0, 0);
-  FontBox = new QGroupBox(CatalogueText(TextId::CaptionMarkerFont), SheetMdlFont);
-  FontBox->setObjectName("FontBox");
+  FontBox = CatalogueGroup(SheetMdlFont, "FontBox", TextId::CaptionMarkerFont);
   page->addWidget(FontBox);
   auto* column = new QVBoxLayout(FontBox);
 
