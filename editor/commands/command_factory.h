@@ -135,7 +135,8 @@ class CommandFactory {
   // Marker-font text with the default parameters at the one entered point,
   // bound to the three font sets; 108.
   CommandOutcome CreateKxFont(MdlGroup& parent);
-  // TrueType text does not exist in the model yet: always 110.
+  // TrueType text at the one entered point, in the default face with
+  // hatching off; 110.
   CommandOutcome CreateTtFont(MdlGroup& parent);
   // Hatches the closed area around `click` (editor/geometry/hatch_fill.h)
   // and appends the new group, named `groupName`, to `root`; 107, 113, 121,

@@ -17,6 +17,7 @@
 #include "editor/model/mdl_kx_font.h"
 #include "editor/model/mdl_lines.h"
 #include "editor/model/mdl_rect.h"
+#include "editor/model/mdl_tt_font.h"
 #include "editor/model/stroke_curve.h"
 #include "editor/model/units.h"
 
@@ -158,11 +159,15 @@ CommandOutcome CommandFactory::CreateKxFont(MdlGroup& parent) {
   return AddCreated(std::move(text), parent);
 }
 
-// The model has no TrueType text kind yet (its outlines need the font
-// engine binding), so the creation always reports its creation failure.
-CommandOutcome CommandFactory::CreateTtFont(MdlGroup& /*parent*/) {
+CommandOutcome CommandFactory::CreateTtFont(MdlGroup& parent) {
   results_.clear();
-  return CommandOutcome::Failure(kCodeTrueTypeTextFailed);
+  if (points_.size() != 1) return CommandOutcome::Failure(kCodeTrueTypeTextFailed);
+  auto text = std::make_unique<MdlTtFont>(parent.settings());
+  ParamFont param = text->fontParam();
+  param.x = points_[0].x;
+  param.y = points_[0].y;
+  if (text->setFontParam(param) != ModelResult::Ok) return CommandOutcome::Failure(kCodeTrueTypeTextFailed);
+  return AddCreated(std::move(text), parent);
 }
 
 CommandOutcome CommandFactory::HatchArea(const VecPoint& click, const ParamHatch& hatch, MdlGroup& root,

@@ -17,7 +17,10 @@ std::unique_ptr<TtFontEngine> EngineOf(const ModelSettings* settings) {
 }  // namespace
 
 MdlTtFont::MdlTtFont(const ModelSettings* settings)
-    : MdlFont(settings), font_(std::make_unique<TtFont>(EngineOf(settings))) {}
+    : MdlFont(settings), font_(std::make_unique<TtFont>(EngineOf(settings))) {
+  // The base applied its own defaults while it was built.
+  switchHatchingOff();
+}
 
 std::unique_ptr<Model> MdlTtFont::clone() const {
   auto copy = std::make_unique<MdlTtFont>(settings_);
@@ -29,8 +32,10 @@ std::unique_ptr<Model> MdlTtFont::clone() const {
 
 void MdlTtFont::applyDefaults() {
   MdlFont::applyDefaults();
-  hatch_.flags = static_cast<uint8_t>(hatch_.flags & ~0x03);  // hatching off
+  switchHatchingOff();
 }
+
+void MdlTtFont::switchHatchingOff() { hatch_.flags = static_cast<uint8_t>(hatch_.flags & ~0x03); }
 
 ModelResult MdlTtFont::setFontParam(const ParamFont& param) {
   if (!acceptsParam(param)) return ModelResult::BadParam;

@@ -37,6 +37,8 @@ class MdlTtFont : public MdlFont {
 
  private:
   bool hatching() const { return hatch_.state() == 1; }
+  // New text takes the machine's hatch defaults with hatching off.
+  void switchHatchingOff();
   void AppendHatch(char16_t character, const Affine& placement);
 
   std::unique_ptr<TtFont> font_;

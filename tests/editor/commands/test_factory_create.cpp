@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "editor/commands/command_codes.h"
+#include "editor/model/mdl_tt_font.h"
 #include "tests/editor/commands/command_fixture.h"
 #include "tests/editor/model/font_fixture.h"
 
@@ -67,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
         CreationFailure{"arc outside", kArc, {{kEdge - 10, 0, 0}, {kEdge - 10, 20, 0}, {kEdge, 0, 0}}, 114},
         CreationFailure{"text of two points", kText, {{0, 0, 0}, {1, 1, 0}}, 108},
         CreationFailure{"text outside", kText, {{kEdge + 1, 0, 0}}, 108},
-        CreationFailure{"TrueType text", kTrueType, {{0, 0, 0}}, 110}));
+        CreationFailure{"TrueType text of no point", kTrueType, {}, 110},
+        CreationFailure{"TrueType text outside", kTrueType, {{0, kEdge + 1, 0}}, 110}));
 
 TEST_F(CreateTest, LineFromTheEnteredPointsIsAppended) {
   AddLine(testing::Stroke({{0, 0, 0}, {1, 1, 0}}), u"first");
@@ -119,6 +121,25 @@ TEST_F(CreateTest, MarkerTextIsBoundToTheFontSetsBeforeItsParameters) {
   typed.charset = kWestern;
   EXPECT_EQ(text.setFontParam(typed), ModelResult::Ok);
   EXPECT_EQ(text.sourceStrokes().size(), 1u);
+}
+
+TEST_F(CreateTest, TrueTypeTextStartsAtTheClickInTheDefaultFaceWithHatchingOff) {
+  settings.machine.trueTypeFace = u"DejaVu Sans";
+  settings.machine.textHeight = 4000;
+  const std::string before = Document();
+  Enter({{-2000, 1500, 0}});
+  std::unique_ptr<Command> command = Succeeded(factory.CreateTtFont(root));
+  ASSERT_EQ(root.children()->size(), 1u);
+  auto* text = dynamic_cast<MdlTtFont*>(root.children()->front().get());
+  ASSERT_NE(text, nullptr);
+  EXPECT_THAT(factory.resultObjects(), ElementsAre(text));
+  EXPECT_EQ(text->fontParam().x, -2000);
+  EXPECT_EQ(text->fontParam().y, 1500);
+  EXPECT_EQ(text->fontParam().fontName, u"DejaVu Sans");
+  EXPECT_EQ(text->fontParam().height, 4000);
+  EXPECT_EQ(text->hatchParam().state(), 0);
+  EXPECT_EQ(text->hatchParam().interval, settings.machine.hatchInterval);
+  ExpectUndoRedo(*command, before, Document());
 }
 
 TEST_F(CreateTest, InAFontGlyphAShapeBecomesPolylinesInTheSameCommand) {
