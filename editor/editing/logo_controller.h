@@ -166,6 +166,9 @@ class LogoController : public Controller {
   bool ConfirmVecScale(const TFileInfo& info, double& scale);
   void TakeOpenedDocument(std::unique_ptr<MdlGroup> group, const TFileInfo& info);
   void ShowError(TextId text);
+  // One message for each face the texts of a tree just read name but do not
+  // find installed.
+  void ReportSubstitutedFaces(const Model& tree);
   void ShowNotice(TextId text, MessageKind kind);
 
   RegInfo& environment_;

@@ -244,6 +244,7 @@ void LogoController::DragPoint(Model& object, const HandleDrag& drag) {
 
 void LogoController::PasteFromLogoFile(const std::filesystem::path& path) {
   ExecuteAndSelectResult(factory().ImportVecFile(path, root()));
+  for (const Model* imported : factory().resultObjects()) ReportSubstitutedFaces(*imported);
   Refresh();
 }
 

@@ -5,6 +5,7 @@
 #include "editor/editing/director_busy.h"
 #include "editor/editing/logo_controller.h"
 #include "editor/files/file_io.h"
+#include "editor/model/mdl_tt_font.h"
 #include "editor/texts/resource_data.h"
 
 namespace quillet {
@@ -93,6 +94,7 @@ void LogoController::OpenDocument(const std::filesystem::path& path) {
   } else if (!BindFontSets(*group)) {
     ShowError(TextId::ReadOutOfArea);
   } else {
+    ReportSubstitutedFaces(*group);
     TakeOpenedDocument(std::move(group), info);
   }
   ApplyFrameDisplay();
@@ -136,6 +138,13 @@ bool LogoController::SaveDocument(const std::filesystem::path& path, const std::
   return true;
 }
 
+void LogoController::ReportSubstitutedFaces(const Model& tree) {
+  for (const FaceSubstitution& face : SubstitutedFaces(tree)) {
+    director().ShowMessage(FormatCatalogueText(TextId::ReadFaceMissing, face.requested, face.used),
+                           MessageKind::Information);
+  }
+}
+
 void LogoController::ShowDocumentName() { director().ShowDocumentName(filePath_, IsModified()); }
 
 void LogoController::LoadLinkedFile(const std::filesystem::path& path) {
@@ -152,6 +161,7 @@ void LogoController::LoadLinkedFile(const std::filesystem::path& path) {
     ReplaceRoot(std::make_unique<MdlGroup>(&modelSettings()));
     ApplyFrameDisplay();
   } else {
+    ReportSubstitutedFaces(root());
     fileKind_ = FileKind::Vec;
     transferFileName_ = TransferFileName(path);
     transferComment_ = info.title;

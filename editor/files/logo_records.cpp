@@ -8,6 +8,7 @@
 #include "editor/model/mdl_kx_font.h"
 #include "editor/model/mdl_lines.h"
 #include "editor/model/mdl_rect.h"
+#include "editor/model/mdl_tt_font.h"
 #include "editor/model/units.h"
 #include "formats/bytes/byte_reader.h"
 #include "formats/bytes/byte_writer.h"
@@ -91,13 +92,8 @@ std::unique_ptr<Model> ShapeOf(const Record& record, const ModelSettings* settin
   return shape;
 }
 
-// Marker-font text keeps its parameters; its strokes come when the document
-// is bound to the font sets, so none are laid out here.
-std::unique_ptr<Model> MarkerText(const Record& record, const ModelSettings* settings) {
-  auto text = std::make_unique<MdlKxFont>(settings);
-  text->setName(record.name);
-  const formats::logo::Text& t = record.text;
-  ParamFont param = text->fontParam();
+// The text parameters a record stores, over the object's defaults.
+ParamFont FontParamOf(const formats::logo::Text& t, ParamFont param) {
   param.text = t.text;
   param.text2 = t.text2;
   param.height = t.height;
@@ -111,10 +107,34 @@ std::unique_ptr<Model> MarkerText(const Record& record, const ModelSettings* set
   param.intervalAngle = t.intervalAngle;
   param.styleFlags = t.styleFlags;
   param.style = t.style;
+  return param;
+}
+
+// Marker-font text keeps its parameters; its strokes come when the document
+// is bound to the font sets, so none are laid out here.
+std::unique_ptr<Model> MarkerText(const Record& record, const ModelSettings* settings) {
+  auto text = std::make_unique<MdlKxFont>(settings);
+  text->setName(record.name);
+  const formats::logo::Text& t = record.text;
+  ParamFont param = FontParamOf(t, text->fontParam());
   if (record.bold) text->restoreBold(BoldOf(*record.bold));
   param.charset = t.charset;
   param.kerning = t.kerning;
   param.spaceWidth = t.spaceWidth;
+  if (text->setFontParam(param) != ModelResult::Ok) return nullptr;
+  return text;
+}
+
+// TrueType text is laid out at once, in its stored face or, when that is not
+// installed, in the engine's substitute; the stored name stays.
+std::unique_ptr<Model> TrueTypeText(const Record& record, const ModelSettings* settings) {
+  auto text = std::make_unique<MdlTtFont>(settings);
+  text->setName(record.name);
+  text->restoreHatch(HatchOf(record.hatch));
+  const formats::logo::Text& t = record.text;
+  ParamFont param = FontParamOf(t, text->fontParam());
+  param.fontName = t.fontName;
+  param.ttKerning = t.ttKerning;
   if (text->setFontParam(param) != ModelResult::Ok) return nullptr;
   return text;
 }
@@ -142,14 +162,15 @@ std::array<int32_t, 5> GroupBlock(const MdlGroup& group) {
   return block;
 }
 
-void TextRecord(const MdlKxFont& text, Record& record) {
+void TextRecord(Kind kind, const MdlFont& text, Record& record) {
   const ParamFont& p = text.fontParam();
-  record.kind = Kind::KxFont;
+  record.kind = kind;
   record.name = text.name();
   record.bold = BoldRecord(text.boldParam());
-  record.text = {p.text,  {},        p.height,  p.width,      p.spacing,       p.x,
-                 p.y,     p.radius,  p.tilt,    p.startAngle, p.intervalAngle, p.styleFlags,
-                 p.style, p.charset, p.kerning, p.spaceWidth};
+  record.hatch = HatchRecord(text.hatchParam());
+  record.text = {p.text,    {},        p.height,  p.width,      p.spacing,       p.x,
+                 p.y,       p.radius,  p.tilt,    p.startAngle, p.intervalAngle, p.styleFlags,
+                 p.style,   p.charset, p.kerning, p.spaceWidth, p.fontName,      p.ttKerning};
 }
 
 void PolylineRecord(const MdlLines& line, Record& record) {
@@ -173,7 +194,9 @@ bool LeafRecord(const Model& model, Record& record) {
   } else if (const auto* arc = dynamic_cast<const MdlArc*>(&model)) {
     Common(Kind::Arc, *arc, BlockOf(arc->arcParam()), record);
   } else if (const auto* text = dynamic_cast<const MdlKxFont*>(&model)) {
-    TextRecord(*text, record);
+    TextRecord(Kind::KxFont, *text, record);
+  } else if (const auto* trueType = dynamic_cast<const MdlTtFont*>(&model)) {
+    TextRecord(Kind::TtFont, *trueType, record);
   } else {
     return false;
   }
@@ -216,7 +239,7 @@ std::unique_ptr<Model> LeafOf(const Record& record, const ModelSettings* setting
                                              EllipsePerimeterBound);
     case Kind::Arc: return ShapeOf<MdlArc, ParamArc>(record, settings, &MdlArc::setArcParam, ArcLength);
     case Kind::KxFont: return MarkerText(record, settings);
-    case Kind::TtFont:
+    case Kind::TtFont: return TrueTypeText(record, settings);
     case Kind::Group:
     case Kind::GroupEnd: break;
   }

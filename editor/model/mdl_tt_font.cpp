@@ -1,6 +1,9 @@
 #include "editor/model/mdl_tt_font.h"
 
+#include <algorithm>
+
 #include "editor/model/units.h"
+#include "platform/text_format.h"
 
 namespace quillet {
 namespace {
@@ -57,6 +60,11 @@ ModelResult MdlTtFont::setHatchParam(const ParamHatch& param) {
 
 bool MdlTtFont::canBold() const { return false; }
 
+bool MdlTtFont::faceSubstituted() const {
+  return !param_.fontName.empty() && !chosenFamily_.empty() &&
+         platform::CompareTextNoCase(param_.fontName, chosenFamily_) != 0;
+}
+
 ModelResult MdlTtFont::rebuild() {
   if (!source_.empty() && settings_ && settings_->trueType) settings_->trueType->CleanUpPoints(source_);
   marking_ = source_;
@@ -112,6 +120,30 @@ int32_t MdlTtFont::kerningAdjust(int index) {
   if (index < 1 || index >= n) return 0;  // the last character pairs with the end of the text
   return font_->pairKerning(param_.text[static_cast<std::size_t>(index - 1)],
                             param_.text[static_cast<std::size_t>(index)]);
+}
+
+namespace {
+
+void CollectSubstitutions(const Model& model, std::vector<FaceSubstitution>& found) {
+  if (const ModelPtrList* children = model.children()) {
+    for (const auto& child : *children) CollectSubstitutions(*child, found);
+    return;
+  }
+  const auto* text = dynamic_cast<const MdlTtFont*>(&model);
+  if (!text || !text->faceSubstituted()) return;
+  const std::u16string& requested = text->fontParam().fontName;
+  const bool listed = std::any_of(found.begin(), found.end(), [&](const FaceSubstitution& s) {
+    return platform::CompareTextNoCase(s.requested, requested) == 0;
+  });
+  if (!listed) found.push_back({requested, text->chosenFamily()});
+}
+
+}  // namespace
+
+std::vector<FaceSubstitution> SubstitutedFaces(const Model& tree) {
+  std::vector<FaceSubstitution> found;
+  CollectSubstitutions(tree, found);
+  return found;
 }
 
 }  // namespace quillet

@@ -4,6 +4,8 @@
 // and with hatching on, its raster is filled with hatch lines as well.
 // TrueType text cannot be bold: its bold flag only chooses the bold face.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "editor/model/mdl_font.h"
 #include "editor/model/tt_font.h"
@@ -34,6 +36,8 @@ class MdlTtFont : public MdlFont {
 
   // The family the engine chose for the text's face name.
   const std::u16string& chosenFamily() const { return chosenFamily_; }
+  // True when the text names a face the engine replaced by another.
+  bool faceSubstituted() const;
 
  private:
   bool hatching() const { return hatch_.state() == 1; }
@@ -44,5 +48,15 @@ class MdlTtFont : public MdlFont {
   std::unique_ptr<TtFont> font_;
   std::u16string chosenFamily_;
 };
+
+struct FaceSubstitution {
+  std::u16string requested;
+  std::u16string used;
+  friend bool operator==(const FaceSubstitution&, const FaceSubstitution&) = default;
+};
+
+// The faces the TrueType texts of a tree name but the engine replaced, each
+// requested name once, in tree order.
+std::vector<FaceSubstitution> SubstitutedFaces(const Model& tree);
 
 }  // namespace quillet
