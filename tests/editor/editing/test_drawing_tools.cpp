@@ -2,6 +2,7 @@
 // rubber shape, the object the last click creates (selected, undoable), the
 // return to the arrow tool, and Alt and Ctrl keeping points aligned.
 #include "editor/model/mdl_kx_font.h"
+#include "editor/model/mdl_tt_font.h"
 #include "tests/editor/editing/tools_fixture.h"
 
 namespace quillet::test {
@@ -161,12 +162,19 @@ TEST_F(DrawingToolsTest, MarkerTextIsPlacedAtTheClickAndItsTextFieldFocused) {
   EXPECT_TRUE(controller().root().children()->empty());
 }
 
-TEST_F(DrawingToolsTest, TrueTypeTextThatCannotBeCreatedLeavesTheFocus) {
+TEST_F(DrawingToolsTest, TrueTypeTextIsPlacedAtTheClickAndItsTextFieldFocused) {
   director().SetToolMode(7);
-  Click(Px(0, 0));
-  EXPECT_EQ(director().MessageTexts(), std::vector<std::string>{"Fail to create Object(s). (110 )"});
-  EXPECT_EQ(director().textFieldFocusRequests, 0);
+  EXPECT_EQ(director().statusText, "Add Font : Click position for insertion and input character(s)");
+  Click(Px(15000, -5000));
+  ASSERT_EQ(controller().root().children()->size(), 1u);
+  auto* text = dynamic_cast<MdlTtFont*>(&Child(0));
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->fontParam().x, ModelOf(Px(15000, -5000)).x);
+  EXPECT_EQ(text->fontParam().y, ModelOf(Px(15000, -5000)).y);
+  EXPECT_EQ(Selection(), std::vector<Model*>{text});
+  EXPECT_EQ(director().textFieldFocusRequests, 1);
   EXPECT_EQ(controller().clickStage(), 0);
+  EXPECT_EQ(controller().toolMode(), 0);
 }
 
 TEST_F(DrawingToolsTest, HatchingFillsTheClickedAreaWithTheWindowDisabled) {
