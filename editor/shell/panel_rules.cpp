@@ -1,5 +1,6 @@
 #include "editor/shell/panel_rules.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <string>
@@ -10,7 +11,9 @@
 #include "editor/model/mdl_kx_font.h"
 #include "editor/model/mdl_lines.h"
 #include "editor/model/mdl_rect.h"
+#include "editor/model/mdl_tt_font.h"
 #include "editor/texts/resource_data.h"
+#include "platform/text_format.h"
 
 namespace quillet {
 namespace {
@@ -45,6 +48,7 @@ std::optional<PanelKind> PanelKindOf(const Model& object) {
   if (dynamic_cast<const MdlCircle*>(&object)) return PanelKind::Circle;
   if (dynamic_cast<const MdlArc*>(&object)) return PanelKind::Arc;
   if (dynamic_cast<const MdlKxFont*>(&object)) return PanelKind::MarkerText;
+  if (dynamic_cast<const MdlTtFont*>(&object)) return PanelKind::TrueTypeText;
   return std::nullopt;
 }
 
@@ -96,6 +100,27 @@ std::u16string MillimetreText(int32_t micrometres) {
 }
 
 bool IsProportionalStyle(uint8_t style) { return style == 1 || style == 5 || style == 6; }
+
+namespace {
+
+int IndexOfFamily(const std::vector<std::u16string>& families, const std::u16string& family) {
+  for (std::size_t i = 0; i < families.size(); ++i) {
+    if (platform::CompareTextNoCase(families[i], family) == 0) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+}  // namespace
+
+ListedFace ChooseListedFace(const std::vector<std::u16string>& families, const std::u16string& requested,
+                            const std::u16string& used) {
+  if (families.empty()) return {};
+  const int own = IndexOfFamily(families, requested);
+  if (own >= 0) return {own, false};
+  const int substitute = std::max(IndexOfFamily(families, used), 0);
+  // A text that names no face is drawn in the engine's default one.
+  return {substitute, !requested.empty()};
+}
 
 TextPaneRules MarkerTextPanes(uint8_t style, uint8_t kerning) {
   TextPaneRules rules;

@@ -58,6 +58,18 @@ struct TextPaneRules {
 TextPaneRules MarkerTextPanes(uint8_t style, uint8_t kerning);
 bool IsProportionalStyle(uint8_t style);
 
+// The face a TrueType text's face combo shows among the installed
+// `families`: the text's own face when it is listed (case ignored), else
+// the face the engine drew it in, else the first; `missing` when the text's
+// own face is not listed (a text naming no face is not missing one).
+// `index` is -1 when nothing is listed.
+struct ListedFace {
+  int index = -1;
+  bool missing = false;
+};
+ListedFace ChooseListedFace(const std::vector<std::u16string>& families, const std::u16string& requested,
+                            const std::u16string& used);
+
 // --- bold pane ---
 // A combo box reads -1 when none of its items is selected.
 struct BoldControls {

@@ -15,6 +15,7 @@
 #include "editor/model/mdl_group.h"
 #include "editor/model/mdl_kx_font.h"
 #include "editor/model/mdl_lines.h"
+#include "editor/model/mdl_tt_font.h"
 #include "editor/shell/desktop/obj_info_layout.h"
 #include "editor/shell/desktop/qt_text.h"
 #include "editor/shell/desktop/ui_fonts.h"
@@ -84,6 +85,7 @@ void TObjInfoFrame::ShowPanes(bool hatch, bool bold, bool name) {
 }
 
 void TObjInfoFrame::ShowGroupInfo(MdlGroup& root, const std::vector<Model*>& selection) {
+  if (faceBoxOpen_) return;
   Filling filling(*this);
   ShowPage(SheetMdlRoot, PanelKind::Root);
   objectShown_ = false;
@@ -99,7 +101,7 @@ void TObjInfoFrame::ShowGroupInfo(MdlGroup& root, const std::vector<Model*>& sel
 
 void TObjInfoFrame::ShowObjectInfo(Model& object, int pointIndex) {
   const std::optional<PanelKind> kind = PanelKindOf(object);
-  if (!kind) return;
+  if (!kind || faceBoxOpen_) return;
   Filling filling(*this);
   shownBold_ = object.boldParam();
   shownHatch_ = object.hatchParam();
@@ -107,11 +109,11 @@ void TObjInfoFrame::ShowObjectInfo(Model& object, int pointIndex) {
     case PanelKind::Group: FillGroup(static_cast<MdlGroup&>(object)); break;
     case PanelKind::Lines: FillLines(static_cast<MdlLines&>(object), pointIndex); break;
     case PanelKind::MarkerText: FillMarkerText(static_cast<MdlKxFont&>(object)); break;
+    case PanelKind::TrueTypeText: FillTrueTypeText(static_cast<MdlTtFont&>(object)); break;
     case PanelKind::Rect:
     case PanelKind::Circle:
     case PanelKind::Arc: FillShape(object); break;
-    case PanelKind::Root:
-    case PanelKind::TrueTypeText: return;
+    case PanelKind::Root: return;
   }
   FillNamePane(object);
   objectShown_ = true;

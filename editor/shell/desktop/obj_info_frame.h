@@ -6,6 +6,7 @@
 // goes back to the director as a whole parameter record, after which the
 // controller fills the panel again from the object.
 #include <QWidget>
+#include <string>
 #include <vector>
 
 #include "editor/model/param_font.h"
@@ -29,6 +30,7 @@ class GuiDirector;
 class MdlGroup;
 class MdlKxFont;
 class MdlLines;
+class MdlTtFont;
 class Model;
 class TKxNumEdit;
 
@@ -80,11 +82,13 @@ class TObjInfoFrame : public QWidget {
   TKxNumEdit *RectNumXPos, *RectNumYPos, *RectNumHeight, *RectNumWidth, *RectNumAngle;
   TKxNumEdit *CircleNumXPos, *CircleNumYPos, *CircleNumRx, *CircleNumRy, *CircleNumAngle;
   TKxNumEdit *ArcNumXPos, *ArcNumYPos, *ArcNumRadius, *ArcNumStartAngle, *ArcNumEndAngle;
-  QWidget *FontPaneCommon, *FontPaneLpKerning, *FontPaneStraight, *FontPaneFunlike, *FontPaneLpFont;
+  QWidget *FontPaneCommon, *FontPaneLpKerning, *FontPaneTtKerning, *FontPaneStraight, *FontPaneFunlike,
+      *FontPaneLpFont, *FontPaneTtFont;
   QLineEdit* FontEditMarkStr;
   TKxNumEdit *FontNumHeight, *FontNumWidth, *FontNumXPos, *FontNumYPos, *FontNumSpaceWidth, *FontNumSpace,
       *FontNumAngle, *FontNumRadius, *FontNumStartAngle, *FontNumIntervalAngle;
-  QComboBox *FontComboStyle, *FontComboLpKerning, *FontPaneComboLocale;
+  QComboBox *FontComboStyle, *FontComboLpKerning, *FontPaneComboLocale, *FontComboTtKerning, *FontComboFont;
+  QCheckBox *FontChkItaric, *FontChkBold;
   QLabel* FontLblSpace;
   QGroupBox* BoldPane;
   QCheckBox* BoldChkBox;
@@ -156,7 +160,13 @@ class TObjInfoFrame : public QWidget {
   void FillLines(MdlLines& line, int pointIndex);
   void FillSelectedPoint(const MdlLines& line, int pointIndex);
   void FillShape(Model& object);
+  void FillTextCommon(const ParamFont& p);
   void FillMarkerText(MdlKxFont& text);
+  void FillTrueTypeText(MdlTtFont& text);
+  // The face combo at the text's face; a face that is not installed is
+  // reported once for the object and shown as the face it is drawn in.
+  void FillFaceCombo(const MdlTtFont& text);
+  void ReadTextControls(ParamFont& p) const;
   void FillBoldPane(const ParamBold& bold, uint8_t shownState);
   void FillNamePane(const Model& object);
   void UpdateTextPanes();
@@ -175,6 +185,10 @@ class TObjInfoFrame : public QWidget {
   ParamBold shownBold_;
   ParamHatch shownHatch_;
   ParamFont shownFont_;
+  std::vector<std::u16string> faces_;  // the installed TrueType families, listed once
+  const Model* missingFaceReported_ = nullptr;
+  std::u16string missingFaceName_;
+  bool faceBoxOpen_ = false;  // the panel fills nothing while it is open
   int shownPoint_ = -1;
 };
 

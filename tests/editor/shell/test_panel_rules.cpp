@@ -10,6 +10,7 @@
 #include "editor/model/mdl_kx_font.h"
 #include "editor/model/mdl_lines.h"
 #include "editor/model/mdl_rect.h"
+#include "editor/model/mdl_tt_font.h"
 #include "editor/texts/resource_data.h"
 #include "tests/editor/model/model_fixture.h"
 
@@ -32,6 +33,35 @@ TEST(PanelRules, ListLinesNameTheKindPaddedAndTheNameOrUnnamed) {
   EXPECT_EQ(ObjectListLine(text), u"MarkerFont  [Serial]");
   EXPECT_EQ(PanelKindOf(group), PanelKind::Group);
   EXPECT_EQ(PanelKindOf(text), PanelKind::MarkerText);
+  MdlTtFont trueType(&settings);
+  trueType.setName(u"Brand");
+  EXPECT_EQ(ObjectListLine(trueType), u"TrueTypeFont[Brand]");
+  EXPECT_EQ(PanelKindOf(trueType), PanelKind::TrueTypeText);
+}
+
+struct FaceCase {
+  const char* what;
+  std::u16string requested;
+  std::u16string used;
+  int index;
+  bool missing;
+};
+
+TEST(PanelRules, TheFaceComboShowsTheOwnFaceElseTheSubstituteElseTheFirst) {
+  const std::vector<std::u16string> families{u"DejaVu Sans", u"IPAGothic", u"WenQuanYi Micro Hei"};
+  const FaceCase cases[] = {
+      {"listed", u"IPAGothic", u"IPAGothic", 1, false},
+      {"listed, other case", u"ipagothic", u"IPAGothic", 1, false},
+      {"missing, substitute listed", u"Gone Face", u"WenQuanYi Micro Hei", 2, true},
+      {"missing, substitute unlisted", u"Gone Face", u"Other", 0, true},
+      {"no name: the engine's default", u"", u"IPAGothic", 1, false},
+  };
+  for (const FaceCase& c : cases) {
+    const ListedFace face = ChooseListedFace(families, c.requested, c.used);
+    EXPECT_EQ(face.index, c.index) << c.what;
+    EXPECT_EQ(face.missing, c.missing) << c.what;
+  }
+  EXPECT_EQ(ChooseListedFace({}, u"IPAGothic", u"IPAGothic").index, -1);
 }
 
 TEST(PanelRules, EndPointsOfferPropertiesInteriorPointsSegmentKinds) {

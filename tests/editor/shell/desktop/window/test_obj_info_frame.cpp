@@ -13,6 +13,7 @@
 #include "editor/editing/viewer/view_transform.h"
 #include "editor/model/mdl_group.h"
 #include "editor/model/mdl_kx_font.h"
+#include "editor/model/mdl_tt_font.h"
 #include "editor/shell/desktop/kx_num_edit.h"
 #include "editor/shell/desktop/obj_info_frame.h"
 #include "editor/shell/desktop/paint_box.h"
@@ -246,6 +247,67 @@ TEST_F(PropertyPanelTest, TextToolThenTypingOnTheTextPageGivesTheTextsStrokes) {
   EXPECT_FALSE(Find<QWidget>("FontPaneStraight")->isVisibleTo(&Panel()));
   ClickButton("BtnUndo");
   EXPECT_EQ(static_cast<MdlKxFont&>(Child(0)).fontParam().style, 0);
+}
+
+TEST_F(PropertyPanelTest, TrueTypeTextTakesItsTextFaceStyleAndHatchFromThePanel) {
+  form().ImageEditPane->setFocus();
+  ClickButton("BtnAddTT");
+  const ViewTransform& view = director().Viewer().Transform();
+  const QPoint at(view.ToPixelX(0), view.ToPixelY(0));
+  QTest::mousePress(form().ImageMain, Qt::LeftButton, {}, at);
+  QTest::mouseRelease(form().ImageMain, Qt::LeftButton, {}, at);
+  ASSERT_EQ(ObjectCount(), 1u);
+  ASSERT_EQ(ShownPage(), "SheetMdlFont");
+  EXPECT_EQ(Find<QGroupBox>("FontBox")->title(), "Object : TrueTypeFont");
+  for (const char* shown : {"FontPaneTtKerning", "FontPaneTtFont", "HatchPane", "NamePane"})
+    EXPECT_TRUE(Find<QWidget>(shown)->isVisibleTo(&Panel())) << shown;
+  for (const char* hidden : {"FontPaneLpKerning", "BoldPane"})
+    EXPECT_FALSE(Find<QWidget>(hidden)->isVisibleTo(&Panel())) << hidden;
+  EXPECT_TRUE(Panel().TextFieldFocused());
+  TypeAsUser("Ab");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  const auto text = [this] { return static_cast<MdlTtFont*>(&Child(0)); };
+  EXPECT_EQ(text()->fontParam().text, u"Ab");
+  const std::size_t outlines = text()->markingStrokes().size();
+  EXPECT_GE(outlines, 3u);
+
+  auto* faces = Find<QComboBox>("FontComboFont");
+  const int ipa = faces->findText("IPAGothic");
+  ASSERT_GE(ipa, 0) << "the installed faces are listed";
+  Choose("FontComboFont", ipa);
+  EXPECT_EQ(text()->fontParam().fontName, u"IPAGothic");
+  EXPECT_EQ(text()->chosenFamily(), u"IPAGothic");
+  EXPECT_EQ(Find<QLineEdit>("FontEditMarkStr")->font().family(), "IPAGothic");
+
+  Tick(*Find<QCheckBox>("HatchChkBox"));
+  EXPECT_EQ(text()->hatchParam().state(), 1);
+  EXPECT_GT(text()->markingStrokes().size(), outlines) << "hatch lines join the outlines";
+  Tick(*Find<QCheckBox>("FontChkItaric"));
+  EXPECT_EQ(text()->fontParam().styleFlags, 0x02);
+  ClickButton("BtnUndo");
+  EXPECT_EQ(text()->fontParam().styleFlags, 0);
+  EXPECT_EQ(text()->hatchParam().state(), 1);
+}
+
+TEST_F(PropertyPanelTest, AMissingFaceIsReportedOnceAndTheTextKeepsItsName) {
+  auto made = std::make_unique<MdlTtFont>(&controller().modelSettings());
+  ParamFont param = made->fontParam();
+  param.text = u"A";
+  param.fontName = u"Gone Face 9";
+  ASSERT_EQ(made->setFontParam(param), ModelResult::Ok);
+  MdlTtFont* text = Placed(std::move(made));
+  const std::size_t steps = UndoSteps();
+  ModalScript script;
+  Select(text);
+  ASSERT_EQ(script.seen().size(), 1u);
+  const QString used = Find<QComboBox>("FontComboFont")->currentText();
+  EXPECT_FALSE(used.isEmpty());
+  EXPECT_EQ(script.seen()[0].text, "Cannot find TrueTypeFont : [Gone Face 9].\nUsed [" + used + "] instead.");
+  EXPECT_EQ(text->fontParam().fontName, u"Gone Face 9");
+  EXPECT_EQ(UndoSteps(), steps);
+  Select(nullptr);
+  Select(text);
+  EXPECT_EQ(script.seen().size(), 1u) << "reported once for the object";
 }
 
 }  // namespace
