@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 
 #include "editor/files/file_io.h"
+#include "editor/fonts/true_type_services.h"
 #include "editor/geometry/bold/bold_maker_generator.h"
 #include "editor/model/mdl_lines.h"
 #include "editor/model/mdl_rect.h"
+#include "editor/model/mdl_tt_font.h"
 #include "editor/settings/machine_models.h"
 #include "tests/convlib/vec_fixture.h"
 #include "tests/editor/editing/controller_fixture.h"
@@ -113,6 +115,49 @@ TEST_F(HeadlessExportTest, BoldObjectsAreWrittenWithTheirBoldStrokes) {
   const ProgramRun run = Export("--export " + Quoted(Out("bold.VEC")) + " " + Quoted(Out("bold.LOGO")));
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(StrokesIn(Out("bold.VEC")), boldStrokes);
+}
+
+TEST_F(HeadlessExportTest, TrueTypeTextsAreWrittenWithTheirOutlinesAndHatchLines) {
+  // A hatched Latin text and a Japanese text in two installed faces, and one
+  // in a face that is not installed: the export marks every stroke of each
+  // and names the missing face.
+  ModelSettings settings;
+  ASSERT_TRUE(LoadMachineModels(settings.machine, home_ / "kelvane"));
+  settings.trueType = MakeTrueTypeServices();
+  MdlGroup root(&settings);
+  std::size_t strokes = 0;
+  const auto add = [&](std::u16string text, std::u16string face, int32_t y, bool hatched) {
+    auto object = std::make_unique<MdlTtFont>(&settings);
+    ParamHatch hatch = object->hatchParam();
+    hatch.flags = hatched ? 1 : 0;
+    hatch.interval = 400;
+    object->restoreHatch(hatch);
+    ParamFont param = object->fontParam();
+    param.text = std::move(text);
+    param.fontName = std::move(face);
+    param.height = param.width = 8000;
+    param.x = -20000;
+    param.y = y;
+    ASSERT_EQ(object->setFontParam(param), ModelResult::Ok);
+    strokes += object->markingStrokes().size();
+    root.addChild(std::move(object));
+  };
+  add(u"Logo", u"DejaVu Sans", 10000, true);
+  add(u"\u65E5\u672C\u8A9E", u"IPAGothic", 0, false);
+  add(u"Gone", u"No Such Face 3", -10000, false);
+  TFileIo io(&settings);
+  TFileInfo info;
+  info.path = Out("tt.LOGO");
+  info.kind = FileKind::Logo;
+  info.title = u"TrueType";
+  info.machine = settings.machine.CurrentModelName();
+  ASSERT_EQ(io.write(info, root), FileResult::Done);
+
+  const ProgramRun run = Export("--export " + Quoted(Out("tt.VEC")) + " " + Quoted(Out("tt.LOGO")));
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_THAT(run.output, HasSubstr("Cannot find the font( No Such Face 3 )"));
+  EXPECT_GT(strokes, 20u);
+  EXPECT_EQ(StrokesIn(Out("tt.VEC")), strokes);
 }
 
 TEST_F(HeadlessExportTest, DamagedInputFailsWithTheEditorsMessage) {
