@@ -80,6 +80,26 @@ TEST_F(MdlTtFontTest, HatchingOnlyGivesSegmentsAndNoOutlines) {
   }
 }
 
+TEST_F(MdlTtFontTest, RepeatedCharacterRepeatsItsHatchOneAdvanceOn) {
+  ParamFont param = Param(u"OO", 1);
+  param.spacing = 0;
+  param.ttKerning = 0;
+  const auto twice = Text(param, Hatch(true));
+  const auto once = Text(Param(u"O", 1), Hatch(true));
+  const StrokeList& first = once->sourceStrokes();
+  const StrokeList& both = twice->sourceStrokes();
+  ASSERT_EQ(both.size(), 2 * first.size());
+  const int32_t shift = both[first.size()].front().x - first.front().front().x;
+  EXPECT_GT(shift, 5000);
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    EXPECT_EQ(both[i], first[i]) << i;
+    const Line& later = both[first.size() + i];
+    EXPECT_EQ(later.front().x - first[i].front().x, shift) << i;
+    EXPECT_EQ(later.back().x - first[i].back().x, shift) << i;
+    EXPECT_EQ(later.front().y, first[i].front().y) << i;
+  }
+}
+
 TEST_F(MdlTtFontTest, CannotBeBold) {
   auto text = Text(Param(u"A"));
   ParamBold bold;
