@@ -83,7 +83,9 @@ std::optional<FaceFile> BestFace(FcPattern* request) {
 std::vector<FaceFile> RankedTrueTypeFaces(FcPattern* request, std::size_t limit) {
   std::vector<FaceFile> faces;
   FcResult result = FcResultNoMatch;
-  FcFontSet* sorted = FcFontSort(nullptr, request, FcTrue, nullptr, &result);
+  // Untrimmed: trimming drops faces that add no characters to better ranked
+  // ones, cubic ones included.
+  FcFontSet* sorted = FcFontSort(nullptr, request, FcFalse, nullptr, &result);
   for (int i = 0; sorted && i < sorted->nfont && faces.size() < limit; ++i) {
     if (!IsTrueTypeFormat(sorted->fonts[i])) continue;
     // The family named as the request's language would name it.
