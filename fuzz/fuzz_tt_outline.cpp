@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const uint8_t style = size > 0 ? data[size - 1] : 0;
   font.setStyle((style & 1) != 0, (style & 2) != 0);
   font.setSize(5000, 3000);
-  if (font.selectFace(u"Any").empty()) return 0;
+  font.selectFace(u"Any");  // the face's family, empty when it has none or does not open
   DrawGlyphs(font);
   KernPairs(font);
   return 0;
