@@ -50,6 +50,8 @@ int32_t ShapedPairKerning::amount(char16_t first, char16_t second) const {
   const uint16_t text[2] = {first, second};
   hb_buffer_add_utf16(buffer, text, 2, 0, 2);
   hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+  // The face's default language system, whatever the process's locale.
+  hb_buffer_set_language(buffer, hb_language_from_string("und", -1));
   hb_buffer_guess_segment_properties(buffer);
   hb_shape(font_, buffer, kFeatures, static_cast<unsigned>(std::size(kFeatures)));
   unsigned count = 0;
