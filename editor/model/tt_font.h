@@ -30,8 +30,9 @@ class TtFont {
 
   // Appends the character's closed outline strokes (µm in its cell) unless
   // `outlines` is none; leaves the descent and the widths of the character
-  // set. False when the face has no glyph for it, or one whose strokes
-  // would have more than kMaxGlyphPoints points.
+  // set. False when the face has no glyph for it, or, when strokes are
+  // asked for, one whose strokes would have more than kMaxGlyphPoints
+  // points (a damaged or hostile face; no real glyph comes near).
   static constexpr std::size_t kMaxGlyphPoints = 100000;
   bool readGlyph(char16_t character, StrokeList* outlines);
   // The advance of the last glyph read, in µm.
