@@ -5,11 +5,11 @@
 // 27 MiB; the flood fill's seed stack and the segments' polylines come on
 // top).
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <cmath>
 #include <memory>
 
+#include "bench/peak_rss.h"
 #include "editor/geometry/hatch/hatch_fill.h"
 #include "editor/model/mdl_circle.h"
 #include "editor/model/mdl_lines.h"
@@ -29,11 +29,7 @@ const ModelSettings& Settings() {
   return settings;
 }
 
-double PeakRssMiB() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB on Linux
-}
+using bench::PeakRssMiB;
 
 // Taken while the program starts, before any benchmark runs.
 const double kStartRssMiB = PeakRssMiB();

@@ -3,16 +3,20 @@
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_BITMAP_H
+#include FT_FONT_FORMATS_H
 #include FT_OUTLINE_H
 #include FT_TRUETYPE_TABLES_H
 #include FT_TRUETYPE_TAGS_H
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <set>
 
 #include "editor/fonts/kern_table.h"
+#include "editor/fonts/shaped_pair_kerning.h"
 #include "platform/code_page.h"
 
 namespace quillet {
@@ -20,6 +24,12 @@ namespace {
 
 // The most kerning pairs taken from one face.
 constexpr std::size_t kMaxKerningPairs = 1 << 18;
+// The most installed faces tried after fontconfig's best face failed.
+constexpr std::size_t kMaxFallbackFaces = 16;
+// The largest glyph raster, and the largest em in its pixels: the face's
+// cell is then at least a 64th of its em.
+constexpr int kMaxRasterSize = 4096;
+constexpr double kMaxRasterPixelsPerEm = 64.0 * kTtCellHeight;
 // The slant of a synthesised italic, as a shear of x by y.
 constexpr double kObliqueShear = 0.2126;
 
@@ -29,8 +39,8 @@ struct FaceFile {
   std::string family;
 };
 
-// The installed face fontconfig chooses for the family and style.
-std::optional<FaceFile> MatchFace(const std::string& family, bool bold, bool italic) {
+// The request for the family and style, with fontconfig's substitutions.
+FcPattern* RequestPattern(const std::string& family, bool bold, bool italic) {
   FcPattern* pattern = FcPatternCreate();
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
   FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
@@ -38,18 +48,60 @@ std::optional<FaceFile> MatchFace(const std::string& family, bool bold, bool ita
   FcPatternAddString(pattern, FC_FONTFORMAT, reinterpret_cast<const FcChar8*>("TrueType"));
   FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
   FcDefaultSubstitute(pattern);
-  FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-  FcPatternDestroy(pattern);
-  if (!match) return std::nullopt;
+  return pattern;
+}
+
+std::optional<FaceFile> FaceFileOf(FcPattern* font) {
   FaceFile face;
   FcChar8* text = nullptr;
-  if (FcPatternGetString(match, FC_FILE, 0, &text) == FcResultMatch) face.path = reinterpret_cast<char*>(text);
-  if (FcPatternGetString(match, FC_FAMILY, 0, &text) == FcResultMatch) face.family = reinterpret_cast<char*>(text);
-  FcPatternGetInteger(match, FC_INDEX, 0, &face.index);
-  FcPatternDestroy(match);
+  if (FcPatternGetString(font, FC_FILE, 0, &text) == FcResultMatch) face.path = reinterpret_cast<char*>(text);
+  if (FcPatternGetString(font, FC_FAMILY, 0, &text) == FcResultMatch) face.family = reinterpret_cast<char*>(text);
+  FcPatternGetInteger(font, FC_INDEX, 0, &face.index);
   if (face.path.empty()) return std::nullopt;
   return face;
+}
+
+bool IsTrueTypeFormat(FcPattern* font) {
+  FcChar8* format = nullptr;
+  return FcPatternGetString(font, FC_FONTFORMAT, 0, &format) == FcResultMatch &&
+         std::strcmp(reinterpret_cast<const char*>(format), "TrueType") == 0;
+}
+
+// The installed face fontconfig chooses for the request. Format is only one
+// of its preferences: the family it names may be a cubic face.
+std::optional<FaceFile> BestFace(FcPattern* request) {
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, request, &result);
+  if (!match) return std::nullopt;
+  std::optional<FaceFile> face = FaceFileOf(match);
+  FcPatternDestroy(match);
+  return face;
+}
+
+// The TrueType faces fontconfig ranks for the request, best first, at most
+// `limit` of them: the fall-back when its best face cannot be used.
+std::vector<FaceFile> RankedTrueTypeFaces(FcPattern* request, std::size_t limit) {
+  std::vector<FaceFile> faces;
+  FcResult result = FcResultNoMatch;
+  // Untrimmed: trimming drops faces that add no characters to better ranked
+  // ones, cubic ones included.
+  FcFontSet* sorted = FcFontSort(nullptr, request, FcFalse, nullptr, &result);
+  for (int i = 0; sorted && i < sorted->nfont && faces.size() < limit; ++i) {
+    if (!IsTrueTypeFormat(sorted->fonts[i])) continue;
+    // The family named as the request's language would name it.
+    FcPattern* prepared = FcFontRenderPrepare(nullptr, request, sorted->fonts[i]);
+    if (!prepared) continue;
+    if (std::optional<FaceFile> face = FaceFileOf(prepared)) faces.push_back(std::move(*face));
+    FcPatternDestroy(prepared);
+  }
+  if (sorted) FcFontSetDestroy(sorted);
+  return faces;
+}
+
+// Only faces of quadratic outlines give glyphs here.
+bool HasQuadraticOutlines(FT_Face face) {
+  const char* format = FT_Get_Font_Format(face);
+  return FT_IS_SCALABLE(face) && format && std::strcmp(format, "TrueType") == 0;
 }
 
 int32_t Floor(double value) { return static_cast<int32_t>(std::floor(value)); }
@@ -60,6 +112,8 @@ int32_t Round(double value) { return static_cast<int32_t>(std::lround(value)); }
 struct FreeTypeEngine::Face {
   FT_Library library = nullptr;
   FT_Face face = nullptr;
+  std::string bytes;  // the font file of an engine made from bytes
+  std::unique_ptr<ShapedPairKerning> shaper;  // made for the first pair asked
   double scale = 0.0;  // cell units per design unit
   int32_t descent = 0;
   int32_t ascentDesign = 0;
@@ -67,8 +121,30 @@ struct FreeTypeEngine::Face {
   bool slanted = false;
 
   ~Face() {
-    if (face) FT_Done_Face(face);
+    Close();
     if (library) FT_Done_FreeType(library);
+  }
+
+  void Close() {
+    shaper.reset();
+    if (face) FT_Done_Face(face);
+    face = nullptr;
+  }
+
+  // Opens the face of the file (or of `bytes` for an empty path) and keeps
+  // it if its outlines are quadratic.
+  bool Open(const std::string& path, int index) {
+    Close();
+    if (!library) return false;
+    const FT_Error error = path.empty() ? FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes.data()),
+                                                             static_cast<FT_Long>(bytes.size()), index, &face)
+                                        : FT_New_Face(library, path.c_str(), index, &face);
+    if (error != 0) {
+      face = nullptr;
+      return false;
+    }
+    if (!HasQuadraticOutlines(face)) Close();
+    return face != nullptr;
   }
 
   // The face's cell in design units: the Windows ascent and descent where
@@ -158,23 +234,43 @@ std::optional<OutlineContour> ContourOf(const std::vector<FontPoint>& points, co
 }  // namespace
 
 FreeTypeEngine::FreeTypeEngine() : face_(std::make_unique<Face>()) { FT_Init_FreeType(&face_->library); }
+FreeTypeEngine::FreeTypeEngine(std::string fontFile) : FreeTypeEngine() { face_->bytes = std::move(fontFile); }
 FreeTypeEngine::~FreeTypeEngine() = default;
 
 std::u16string FreeTypeEngine::selectFace(const std::u16string& family, bool bold, bool italic) {
-  if (face_->face) {
-    FT_Done_Face(face_->face);
-    face_->face = nullptr;
-  }
-  const std::optional<FaceFile> file = MatchFace(platform::Utf16ToUtf8(family), bold, italic);
-  if (!file || !face_->library) return {};
-  if (FT_New_Face(face_->library, file->path.c_str(), file->index, &face_->face) != 0) {
-    face_->face = nullptr;
-    return {};
-  }
+  const std::string chosen = face_->bytes.empty() ? OpenInstalledFace(platform::Utf16ToUtf8(family), bold, italic)
+                                                  : OpenFontFile();
+  if (!face_->face) return {};
   face_->MeasureCell();
   face_->emboldened = bold && !(face_->face->style_flags & FT_STYLE_FLAG_BOLD);
   face_->slanted = italic && !(face_->face->style_flags & FT_STYLE_FLAG_ITALIC);
-  return platform::Utf8ToUtf16(file->family);
+  return platform::Utf8ToUtf16(chosen);
+}
+
+// Fontconfig's best face when it is TrueType and opens, else the best
+// ranked one that does.
+std::string FreeTypeEngine::OpenInstalledFace(const std::string& family, bool bold, bool italic) {
+  face_->Close();
+  FcPattern* request = RequestPattern(family, bold, italic);
+  std::optional<FaceFile> best = BestFace(request);
+  std::string chosen;
+  if (best && face_->Open(best->path, best->index)) {
+    chosen = best->family;
+  } else {
+    for (const FaceFile& file : RankedTrueTypeFaces(request, kMaxFallbackFaces)) {
+      if (face_->Open(file.path, file.index)) {
+        chosen = file.family;
+        break;
+      }
+    }
+  }
+  FcPatternDestroy(request);
+  return chosen;
+}
+
+std::string FreeTypeEngine::OpenFontFile() {
+  if (!face_->Open({}, 0)) return {};
+  return face_->face->family_name ? face_->face->family_name : "";
 }
 
 int32_t FreeTypeEngine::descent() const { return face_->descent; }
@@ -244,37 +340,55 @@ std::vector<KerningPair> FreeTypeEngine::kerningPairs() {
   return pairs;
 }
 
+int32_t FreeTypeEngine::pairKerning(char16_t first, char16_t second) {
+  if (!face_->face) return 0;
+  if (!face_->shaper) face_->shaper = std::make_unique<ShapedPairKerning>(face_->face);
+  return Round(face_->shaper->amount(first, second) * face_->scale);
+}
+
 std::optional<GlyphRaster> FreeTypeEngine::raster(char16_t character, int size, int offset) {
   FT_Face face = face_->face;
-  if (!face || size <= 0) return std::nullopt;
+  if (!face || size <= 0 || size > kMaxRasterSize) return std::nullopt;
   const FT_UInt index = FT_Get_Char_Index(face, character);
   if (index == 0) return std::nullopt;
   // 1024 pixels to the cell: the em in pixels is 1024 × em / cell.
   const double ppem = face->units_per_EM * face_->scale;
+  if (ppem > kMaxRasterPixelsPerEm) return std::nullopt;
   if (FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(std::lround(ppem * 64)), 72, 72) != 0) return std::nullopt;
   if (FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return std::nullopt;
   if (face->glyph->format != FT_GLYPH_FORMAT_OUTLINE) return std::nullopt;
-  face_->Restyle(face->glyph->outline);
-  if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_MONO) != 0) return std::nullopt;
-  const FT_Bitmap& bitmap = face->glyph->bitmap;
-  GlyphRaster raster{size, size, std::vector<uint8_t>(static_cast<std::size_t>(size) * size, 0)};
+  FT_Outline& outline = face->glyph->outline;
+  face_->Restyle(outline);
+  // FreeType draws y up from the bitmap's bottom row; the baseline lies
+  // the cell's ascent below the cell's top at `offset`. Drawing into the
+  // square itself clips the glyph to it.
   const int baseline = offset + Round(face_->ascentDesign * face_->scale);
-  const int left = offset + face->glyph->bitmap_left;
-  const int top = baseline - face->glyph->bitmap_top;
-  for (unsigned row = 0; row < bitmap.rows; ++row) {
-    const int y = top + static_cast<int>(row);
-    if (y < 0 || y >= size) continue;
-    const unsigned char* line = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
-    for (unsigned column = 0; column < bitmap.width; ++column) {
-      const int x = left + static_cast<int>(column);
-      if (x < 0 || x >= size) continue;
-      if (line[column / 8] & (0x80 >> (column % 8))) raster.black[static_cast<std::size_t>(y) * size + x] = 1;
+  FT_Outline_Translate(&outline, static_cast<FT_Pos>(offset) * 64, static_cast<FT_Pos>(size - baseline) * 64);
+  const int pitch = (size + 7) / 8;
+  std::vector<unsigned char> bits(static_cast<std::size_t>(pitch) * size, 0);
+  FT_Bitmap bitmap;
+  FT_Bitmap_Init(&bitmap);
+  bitmap.rows = static_cast<unsigned>(size);
+  bitmap.width = static_cast<unsigned>(size);
+  bitmap.pitch = pitch;
+  bitmap.buffer = bits.data();
+  bitmap.pixel_mode = FT_PIXEL_MODE_MONO;
+  bitmap.num_grays = 2;
+  if (FT_Outline_Get_Bitmap(face_->library, &outline, &bitmap) != 0) return std::nullopt;
+  GlyphRaster raster{size, size, std::vector<uint8_t>(static_cast<std::size_t>(size) * size, 0)};
+  for (int y = 0; y < size; ++y) {
+    const unsigned char* line = bits.data() + static_cast<std::ptrdiff_t>(y) * pitch;
+    for (int x = 0; x < size; ++x) {
+      if (line[x / 8] & (0x80 >> (x % 8))) raster.black[static_cast<std::size_t>(y) * size + x] = 1;
     }
   }
   return raster;
 }
 
 std::unique_ptr<TtFontEngine> MakeFreeTypeEngine() { return std::make_unique<FreeTypeEngine>(); }
+std::unique_ptr<TtFontEngine> MakeFreeTypeEngine(std::string fontFile) {
+  return std::make_unique<FreeTypeEngine>(std::move(fontFile));
+}
 
 std::vector<std::u16string> InstalledTrueTypeFamilies() {
   FcPattern* pattern = FcPatternCreate();

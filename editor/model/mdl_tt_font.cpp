@@ -45,7 +45,9 @@ ModelResult MdlTtFont::setFontParam(const ParamFont& param) {
   font_->setStyle((param.styleFlags & 0x01) != 0, (param.styleFlags & 0x02) != 0);
   font_->setSize(param.height, param.width);
   chosenFamily_ = font_->selectFace(param.fontName);
+  hatchOfCharacter_.clear();
   layOut(param);
+  hatchOfCharacter_.clear();
   return rebuild();
 }
 
@@ -90,22 +92,29 @@ bool MdlTtFont::placeGlyph(char16_t character, const Affine& placement, bool /*p
 // height: the lines across it are spaced by the interval in the squeezed
 // direction, and the squeeze by width / height restores the spacing.
 void MdlTtFont::AppendHatch(char16_t character, const Affine& toText) {
+  const Affine toCell = toText * Affine::Scaling(param_.width / static_cast<double>(param_.height), 1.0) *
+                        Affine::Translation(param_.height / 2.0, param_.height / 2.0);
+  for (Line segment : HatchOf(character)) {
+    TransformStroke(segment, toCell);
+    source_.push_back(std::move(segment));
+  }
+}
+
+// Every occurrence of a character in one layout has the same segments
+// around its raster's centre: each character is rasterised and scanned once.
+const StrokeList& MdlTtFont::HatchOf(char16_t character) {
+  auto [known, added] = hatchOfCharacter_.try_emplace(character);
   TtFontEngine* engine = font_->engine();
-  if (!engine || !settings_ || !settings_->trueType || param_.width <= 0) return;
+  if (!added || !engine || !settings_ || !settings_->trueType || param_.width <= 0) return known->second;
   const std::optional<GlyphRaster> raster = engine->raster(character, kHatchRasterSize, kHatchRasterOffset);
-  if (!raster) return;
+  if (!raster) return known->second;
   const double ratio = static_cast<double>(param_.height) / param_.width;
   const uint8_t direction = hatch_.direction();
   const bool horizontal = direction < 4;
   const int32_t interval = horizontal ? hatch_.interval : TruncateTowardZero(hatch_.interval * ratio);
   const int32_t margin = horizontal ? TruncateTowardZero(hatch_.margin * ratio) : hatch_.margin;
-  StrokeList segments = settings_->trueType->HatchRaster(*raster, param_.height, direction, interval, margin);
-  const Affine toCell = toText * Affine::Scaling(param_.width / static_cast<double>(param_.height), 1.0) *
-                        Affine::Translation(param_.height / 2.0, param_.height / 2.0);
-  for (Line& segment : segments) {
-    TransformStroke(segment, toCell);
-    source_.push_back(std::move(segment));
-  }
+  known->second = settings_->trueType->HatchRaster(*raster, param_.height, direction, interval, margin);
+  return known->second;
 }
 
 int32_t MdlTtFont::glyphAdvance(int index) {

@@ -3,6 +3,7 @@
 // each character's outline comes from the font engine as closed strokes,
 // and with hatching on, its raster is filled with hatch lines as well.
 // TrueType text cannot be bold: its bold flag only chooses the bold face.
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,9 +45,11 @@ class MdlTtFont : public MdlFont {
   // New text takes the machine's hatch defaults with hatching off.
   void switchHatchingOff();
   void AppendHatch(char16_t character, const Affine& placement);
+  const StrokeList& HatchOf(char16_t character);
 
   std::unique_ptr<TtFont> font_;
   std::u16string chosenFamily_;
+  std::map<char16_t, StrokeList> hatchOfCharacter_;  // of the layout under way
 };
 
 struct FaceSubstitution {

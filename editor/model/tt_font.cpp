@@ -1,6 +1,7 @@
 #include "editor/model/tt_font.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "editor/model/units.h"
 
@@ -18,6 +19,7 @@ TtFont::~TtFont() = default;
 
 std::u16string TtFont::selectFace(const std::u16string& family) {
   kerningPairs_.clear();
+  queriedPairs_.clear();
   if (!engine_) return family;
   std::u16string chosen = engine_->selectFace(family, bold_, italic_);
   descent_ = engine_->descent();
@@ -49,9 +51,15 @@ bool TtFont::readGlyph(char16_t character, StrokeList* outlines) {
   if (!outline) return false;
   descent_ = engine_->descent();
   widths_ = engine_->widths(character).value_or(GlyphWidths{});
-  if (outlines) {
-    for (const OutlineContour& contour : *outline) AppendContour(contour, *outlines);
+  if (!outlines) return true;
+  StrokeList strokes;
+  std::size_t points = 0;
+  for (const OutlineContour& contour : *outline) {
+    AppendContour(contour, strokes);
+    points += strokes.back().size();
+    if (points > kMaxGlyphPoints) return false;
   }
+  outlines->insert(outlines->end(), std::make_move_iterator(strokes.begin()), std::make_move_iterator(strokes.end()));
   return true;
 }
 
@@ -96,7 +104,7 @@ void TtFont::AppendContour(const OutlineContour& contour, StrokeList& strokes) c
 void TtFont::AppendQuadratic(FontPoint s, FontPoint c, FontPoint e, Line& stroke) const {
   const auto length = static_cast<int64_t>(std::hypot(static_cast<double>(e.x - s.x), static_cast<double>(e.y - s.y)));
   const double step = length == 0 ? 1.0 : 10.0 / static_cast<double>(length);
-  for (double t = step; t < 1.0; t += step) {
+  for (double t = step; t < 1.0 && stroke.size() <= kMaxGlyphPoints; t += step) {
     const double u = 1.0 - t;
     const double x = u * u * s.x + 2 * t * u * c.x + t * t * e.x;
     const double y = u * u * s.y + 2 * t * u * c.y + t * t * e.y;
@@ -107,8 +115,17 @@ void TtFont::AppendQuadratic(FontPoint s, FontPoint c, FontPoint e, Line& stroke
 int32_t TtFont::advance() const { return TruncateTowardZero(widths_.advance() * xScale_); }
 
 int32_t TtFont::pairKerning(char16_t first, char16_t second) const {
-  const auto found = kerningPairs_.find(PairKey(first, second));
-  return found == kerningPairs_.end() ? 0 : TruncateTowardZero(found->second * xScale_);
+  const uint32_t key = PairKey(first, second);
+  int32_t amount = 0;
+  if (!kerningPairs_.empty()) {
+    const auto found = kerningPairs_.find(key);
+    if (found != kerningPairs_.end()) amount = found->second;
+  } else if (engine_) {
+    auto [known, added] = queriedPairs_.try_emplace(key, 0);
+    if (added) known->second = engine_->pairKerning(first, second);
+    amount = known->second;
+  }
+  return TruncateTowardZero(amount * xScale_);
 }
 
 }  // namespace quillet

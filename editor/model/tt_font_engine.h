@@ -74,7 +74,11 @@ class TtFontEngine {
   // be read.
   virtual std::optional<GlyphOutline> outline(char16_t character) = 0;
   virtual std::optional<GlyphWidths> widths(char16_t character) = 0;
+  // The pairs the face lists, as its `kern` table does.
   virtual std::vector<KerningPair> kerningPairs() = 0;
+  // The kerning of one pair in font units by the face's positioning rules,
+  // for faces whose pairs cannot be listed; 0 for a pair it does not kern.
+  virtual int32_t pairKerning(char16_t first, char16_t second) = 0;
   // The character drawn black on white into a square of `size` pixels with
   // its cell's top-left corner at (`offset`, `offset`), 1024 pixels to the
   // cell's height.

@@ -8,6 +8,8 @@
 #include <algorithm>
 
 #include "editor/model/tt_font.h"
+#include "tests/editor/fonts/square_glyph_font.h"
+#include "tests/platform/scratch_folder.h"
 
 namespace quillet {
 namespace {
@@ -105,6 +107,40 @@ TEST(FreeTypeEngine, TtFontThroughTheEngineGivesClosedStrokesInTheCell) {
       EXPECT_LE(p.y, 5000);
     }
   }
+}
+
+TEST(FreeTypeEngineFromBytes, ReadsTheFileItIsGivenWhateverFamilyIsAsked) {
+  FreeTypeEngine installed;
+  installed.selectFace(u"DejaVu Sans", false, false);
+  FreeTypeEngine fromBytes(platform::testing::ReadFileBytes("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+  EXPECT_EQ(fromBytes.selectFace(u"IPAGothic", false, false), u"DejaVu Sans");
+  EXPECT_EQ(fromBytes.descent(), installed.descent());
+  const auto expected = installed.outline(u'g');
+  const auto outline = fromBytes.outline(u'g');
+  ASSERT_TRUE(expected && outline);
+  ASSERT_EQ(outline->size(), expected->size());
+  for (std::size_t c = 0; c < outline->size(); ++c) EXPECT_EQ((*outline)[c].start, (*expected)[c].start);
+  EXPECT_FALSE(FreeTypeEngine("not a font").selectFace(u"DejaVu Sans", false, false).size());
+}
+
+TEST(FreeTypeEngineFromBytes, GlyphOfThousandsOfContoursIsReadWhole) {
+  constexpr int kContours = 3000;
+  TtFont font(MakeFreeTypeEngine(testing::SquareGlyphFont(kContours, 4)));
+  font.setSize(1024, 1024);
+  font.selectFace(u"Any");  // a face without names: no family
+  EXPECT_EQ(font.descent(), 224);  // no OS/2 table: the face's own descent
+  StrokeList strokes;
+  ASSERT_TRUE(font.readGlyph(u'A', &strokes));
+  ASSERT_EQ(strokes.size(), static_cast<std::size_t>(kContours));
+  // The last square, the 2999th in rows of 64: its four corners and the
+  // closing start, 224 up for the descent.
+  const int32_t x = 8 * (2999 % 64), y = 8 * (2999 / 64) + 224;
+  EXPECT_EQ(strokes.back(), (Line{{x, y, 0}, {x + 4, y, 0}, {x + 4, y + 4, 0}, {x, y + 4, 0}, {x, y, 1}}));
+  EXPECT_EQ(font.advance(), 2 * 4 * 64);
+  // Every square is drawn into the raster: 3000 of 4 × 4 pixels.
+  const auto raster = font.engine()->raster(u'A', 1536, 256);
+  ASSERT_TRUE(raster);
+  EXPECT_EQ(std::count(raster->black.begin(), raster->black.end(), 1), kContours * 16);
 }
 
 }  // namespace

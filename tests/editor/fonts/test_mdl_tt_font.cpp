@@ -1,7 +1,7 @@
 // TrueType text on the installed DejaVu Sans through the editor's services:
 // closed outlines, hatch lines with or without them, no bold, pair kerning
-// in proportional styles only, width stretching, and arc characters centred
-// on their point of the circle.
+// in proportional styles only, width stretching, arc characters centred on
+// their point of the circle, and the limits of size, length and face.
 #include "editor/model/mdl_tt_font.h"
 
 #include <gtest/gtest.h>
@@ -30,10 +30,11 @@ class MdlTtFontTest : public ::testing::Test {
     param.style = style;
     return param;
   }
-  std::unique_ptr<MdlTtFont> Text(const ParamFont& param, const ParamHatch& hatch = {}) {
+  std::unique_ptr<MdlTtFont> Text(const ParamFont& param, const ParamHatch& hatch = {},
+                                  ModelResult result = ModelResult::Ok) {
     auto text = std::make_unique<MdlTtFont>(&settings_);
     text->restoreHatch(hatch);
-    EXPECT_EQ(text->setFontParam(param), ModelResult::Ok);
+    EXPECT_EQ(text->setFontParam(param), result);
     return text;
   }
   static ParamHatch Hatch(bool only) {
@@ -76,6 +77,26 @@ TEST_F(MdlTtFontTest, HatchingOnlyGivesSegmentsAndNoOutlines) {
       EXPECT_GE(p.y, 0);
       EXPECT_LE(p.y, 10000);
     }
+  }
+}
+
+TEST_F(MdlTtFontTest, RepeatedCharacterRepeatsItsHatchOneAdvanceOn) {
+  ParamFont param = Param(u"OO", 1);
+  param.spacing = 0;
+  param.ttKerning = 0;
+  const auto twice = Text(param, Hatch(true));
+  const auto once = Text(Param(u"O", 1), Hatch(true));
+  const StrokeList& first = once->sourceStrokes();
+  const StrokeList& both = twice->sourceStrokes();
+  ASSERT_EQ(both.size(), 2 * first.size());
+  const int32_t shift = both[first.size()].front().x - first.front().front().x;
+  EXPECT_GT(shift, 5000);
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    EXPECT_EQ(both[i], first[i]) << i;
+    const Line& later = both[first.size() + i];
+    EXPECT_EQ(later.front().x - first[i].front().x, shift) << i;
+    EXPECT_EQ(later.back().x - first[i].back().x, shift) << i;
+    EXPECT_EQ(later.front().y, first[i].front().y) << i;
   }
 }
 
@@ -127,6 +148,53 @@ TEST_F(MdlTtFontTest, ArcCharacterIsCentredOnItsPointOfTheCircle) {
     for (const VecPoint& p : stroke) minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
   }
   EXPECT_NEAR((minX + maxX) / 2.0, 0.0, 150.0);
+}
+
+TEST_F(MdlTtFontTest, CharacterTheFaceLacksEndsTheTextThere) {
+  const auto cut = Text(Param(u"A\uE000V"));
+  EXPECT_EQ(cut->sourceStrokes(), Text(Param(u"A"))->sourceStrokes());
+}
+
+// Sizes and lengths at the limits: the result code tells whether the text
+// fits the editing field (2 m square, centred), and whatever fits is drawn
+// inside it. At 1 µm every point of a glyph falls on one spot, which the
+// clean-up leaves nothing of.
+TEST_F(MdlTtFontTest, LimitsOfSizeAndLengthGiveAResultCode) {
+  struct Case {
+    const char* name;
+    std::u16string text;
+    int32_t height;
+    int32_t x;
+    bool hatched;
+    ModelResult result;
+    bool drawn;
+  };
+  const int32_t field = settings_.editSize;
+  const std::u16string longest(260, u'W');
+  const Case cases[] = {
+      {"260 characters that fit", longest, 5000, -field / 2, false, ModelResult::Ok, true},
+      {"260 characters past the edge", longest, 10000, -field / 2, false, ModelResult::OutOfArea, true},
+      {"1 µm high", u"AgO", 1, 0, false, ModelResult::Ok, false},
+      {"1 µm high, hatched", u"AgO", 1, 0, true, ModelResult::Ok, false},
+      {"the field's height", u"I", field, -field / 2, false, ModelResult::Ok, true},
+      {"the field's height, hatched", u"I", field, -field / 2, true, ModelResult::Ok, true},
+      {"twice the field's height", u"I", 2 * field, -field / 2, false, ModelResult::OutOfArea, true},
+  };
+  const int32_t half = settings_.HalfEditSize();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ParamFont param = Param(c.text);
+    param.height = param.width = param.spacing = c.height;
+    param.x = param.y = c.x;
+    const auto text = Text(param, c.hatched ? Hatch(false) : ParamHatch{}, c.result);
+    EXPECT_EQ(text->sourceStrokes().empty(), !c.drawn);
+    if (c.result != ModelResult::Ok) continue;
+    for (const Line& stroke : text->markingStrokes()) {
+      for (const VecPoint& p : stroke) {
+        ASSERT_TRUE(p.x >= -half && p.x <= half && p.y >= -half && p.y <= half) << p.x << "," << p.y;
+      }
+    }
+  }
 }
 
 TEST_F(MdlTtFontTest, WithoutServicesTheTextHasNoGlyphs) {
