@@ -18,6 +18,7 @@
 #include "editor/fonts/kern_table.h"
 #include "editor/fonts/shaped_pair_kerning.h"
 #include "platform/code_page.h"
+#include "platform/text_format.h"
 
 namespace quillet {
 namespace {
@@ -39,10 +40,20 @@ struct FaceFile {
   std::string family;
 };
 
-// The request for the family and style, with fontconfig's substitutions.
-FcPattern* RequestPattern(const std::string& family, bool bold, bool italic) {
+// The request for the family and style, with fontconfig's substitutions;
+// with `coverage`, for a face that holds its characters too, which
+// fontconfig ranks above the family.
+FcPattern* RequestPattern(const std::string& family, bool bold, bool italic, std::u16string_view coverage) {
   FcPattern* pattern = FcPatternCreate();
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  if (!coverage.empty()) {
+    FcCharSet* characters = FcCharSetCreate();
+    for (const char16_t c : coverage) {
+      if (c < 0xD800 || c > 0xDFFF) FcCharSetAddChar(characters, c);
+    }
+    FcPatternAddCharSet(pattern, FC_CHARSET, characters);
+    FcCharSetDestroy(characters);
+  }
   FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
   FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
   FcPatternAddString(pattern, FC_FONTFORMAT, reinterpret_cast<const FcChar8*>("TrueType"));
@@ -237,9 +248,18 @@ FreeTypeEngine::FreeTypeEngine() : face_(std::make_unique<Face>()) { FT_Init_Fre
 FreeTypeEngine::FreeTypeEngine(std::string fontFile) : FreeTypeEngine() { face_->bytes = std::move(fontFile); }
 FreeTypeEngine::~FreeTypeEngine() = default;
 
-std::u16string FreeTypeEngine::selectFace(const std::u16string& family, bool bold, bool italic) {
-  const std::string chosen = face_->bytes.empty() ? OpenInstalledFace(platform::Utf16ToUtf8(family), bold, italic)
-                                                  : OpenFontFile();
+std::u16string FreeTypeEngine::selectFace(const std::u16string& family, bool bold, bool italic,
+                                          std::u16string_view coverage) {
+  std::string chosen;
+  if (!face_->bytes.empty()) {
+    chosen = OpenFontFile();
+  } else {
+    const std::string name = platform::Utf16ToUtf8(family);
+    chosen = OpenInstalledFace(name, bold, italic, {});
+    // Not installed: the substitute is one that can draw the text.
+    if (!coverage.empty() && platform::CompareTextNoCase(platform::Utf8ToUtf16(chosen), family) != 0)
+      chosen = OpenInstalledFace(name, bold, italic, coverage);
+  }
   if (!face_->face) return {};
   face_->MeasureCell();
   face_->emboldened = bold && !(face_->face->style_flags & FT_STYLE_FLAG_BOLD);
@@ -249,9 +269,10 @@ std::u16string FreeTypeEngine::selectFace(const std::u16string& family, bool bol
 
 // Fontconfig's best face when it is TrueType and opens, else the best
 // ranked one that does.
-std::string FreeTypeEngine::OpenInstalledFace(const std::string& family, bool bold, bool italic) {
+std::string FreeTypeEngine::OpenInstalledFace(const std::string& family, bool bold, bool italic,
+                                              std::u16string_view coverage) {
   face_->Close();
-  FcPattern* request = RequestPattern(family, bold, italic);
+  FcPattern* request = RequestPattern(family, bold, italic, coverage);
   std::optional<FaceFile> best = BestFace(request);
   std::string chosen;
   if (best && face_->Open(best->path, best->index)) {

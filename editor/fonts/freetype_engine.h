@@ -23,7 +23,8 @@ class FreeTypeEngine : public TtFontEngine {
   explicit FreeTypeEngine(std::string fontFile);
   ~FreeTypeEngine() override;
 
-  std::u16string selectFace(const std::u16string& family, bool bold, bool italic) override;
+  std::u16string selectFace(const std::u16string& family, bool bold, bool italic,
+                            std::u16string_view coverage) override;
   int32_t descent() const override;
   std::optional<GlyphOutline> outline(char16_t character) override;
   std::optional<GlyphWidths> widths(char16_t character) override;
@@ -35,7 +36,8 @@ class FreeTypeEngine : public TtFontEngine {
   struct Face;
   // Each returns the family of the face opened, and leaves none open when
   // it fails.
-  std::string OpenInstalledFace(const std::string& family, bool bold, bool italic);
+  // With `coverage`, a face that holds its characters is preferred.
+  std::string OpenInstalledFace(const std::string& family, bool bold, bool italic, std::u16string_view coverage);
   std::string OpenFontFile();
 
   std::unique_ptr<Face> face_;

@@ -44,7 +44,7 @@ ModelResult MdlTtFont::setFontParam(const ParamFont& param) {
   if (!acceptsParam(param)) return ModelResult::BadParam;
   font_->setStyle((param.styleFlags & 0x01) != 0, (param.styleFlags & 0x02) != 0);
   font_->setSize(param.height, param.width);
-  chosenFamily_ = font_->selectFace(param.fontName);
+  chosenFamily_ = font_->selectFace(param.fontName, param.text);
   hatchOfCharacter_.clear();
   layOut(param);
   hatchOfCharacter_.clear();

@@ -17,11 +17,11 @@ uint32_t PairKey(char16_t first, char16_t second) {
 TtFont::TtFont(std::unique_ptr<TtFontEngine> engine) : engine_(std::move(engine)) {}
 TtFont::~TtFont() = default;
 
-std::u16string TtFont::selectFace(const std::u16string& family) {
+std::u16string TtFont::selectFace(const std::u16string& family, std::u16string_view coverage) {
   kerningPairs_.clear();
   queriedPairs_.clear();
   if (!engine_) return family;
-  std::u16string chosen = engine_->selectFace(family, bold_, italic_);
+  std::u16string chosen = engine_->selectFace(family, bold_, italic_, coverage);
   descent_ = engine_->descent();
   // A later pair of the same two characters replaces the earlier one.
   for (const KerningPair& pair : engine_->kerningPairs()) kerningPairs_[PairKey(pair.first, pair.second)] = pair.amount;

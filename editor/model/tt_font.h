@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "editor/model/tt_font_engine.h"
 #include "editor/model/vec_point.h"
@@ -23,8 +24,9 @@ class TtFont {
   TtFont& operator=(const TtFont&) = delete;
 
   // Chooses the face in the current style and reloads its kerning pairs;
-  // returns the family the engine chose.
-  std::u16string selectFace(const std::u16string& family);
+  // returns the family the engine chose. A substitute for a family that is
+  // not installed is chosen to hold the characters of `coverage`.
+  std::u16string selectFace(const std::u16string& family, std::u16string_view coverage = {});
   void setStyle(bool bold, bool italic);
   void setSize(int32_t height, int32_t width);
 

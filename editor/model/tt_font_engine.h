@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "editor/model/vec_point.h"
@@ -65,9 +66,11 @@ class TtFontEngine {
  public:
   virtual ~TtFontEngine() = default;
 
-  // Chooses the face; an unknown family gets the engine's own substitute.
-  // Returns the family actually chosen.
-  virtual std::u16string selectFace(const std::u16string& family, bool bold, bool italic) = 0;
+  // Chooses the face; an unknown family gets the engine's own substitute,
+  // one that holds the characters of `coverage` where one does. Returns the
+  // family actually chosen.
+  virtual std::u16string selectFace(const std::u16string& family, bool bold, bool italic,
+                                    std::u16string_view coverage) = 0;
   // Of the chosen face, in font units.
   virtual int32_t descent() const = 0;
   // None when the face has no glyph for the character or its outline cannot

@@ -77,7 +77,7 @@ TEST_P(CubicFaceTest, IsPassedOverForTheTrueTypeFaceAndIsNotListed) {
   CopyInto(config, sans_->file);
   config.Use();
   FreeTypeEngine engine;
-  EXPECT_EQ(engine.selectFace(cubic->family, false, false), u"DejaVu Sans");
+  EXPECT_EQ(engine.selectFace(cubic->family, false, false, u""), u"DejaVu Sans");
   const auto outline = engine.outline(u'A');
   ASSERT_TRUE(outline);
   EXPECT_FALSE(outline->empty());
@@ -115,7 +115,7 @@ TEST_F(DamagedFaceTest, CutFaceGivesTheSubstituteUnlessOnlyItsLastTableIsCut) {
     config.Use();
     Cut(damaged, c.length);
     FreeTypeEngine engine;
-    EXPECT_EQ(engine.selectFace(u"DejaVu Sans", false, false), c.chosen);
+    EXPECT_EQ(engine.selectFace(u"DejaVu Sans", false, false, u""), c.chosen);
     for (char16_t character : std::u16string(u"AVgO")) {
       const auto outline = engine.outline(character);
       ASSERT_TRUE(outline);

@@ -16,7 +16,7 @@ namespace {
 
 class FreeTypeEngineTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_EQ(engine_.selectFace(u"DejaVu Sans", false, false), u"DejaVu Sans"); }
+  void SetUp() override { ASSERT_EQ(engine_.selectFace(u"DejaVu Sans", false, false, u""), u"DejaVu Sans"); }
   FreeTypeEngine engine_;
 };
 
@@ -81,13 +81,25 @@ TEST_F(FreeTypeEngineTest, RasterDrawsTheGlyphInsideItsCell) {
 
 TEST(FreeTypeEngine, UnknownFamilyGetsASubstituteWithGlyphs) {
   FreeTypeEngine engine;
-  EXPECT_FALSE(engine.selectFace(u"No Such Family 123", false, false).empty());
+  EXPECT_FALSE(engine.selectFace(u"No Such Family 123", false, false, u"").empty());
   EXPECT_TRUE(engine.outline(u'A'));
+}
+
+TEST(FreeTypeEngine, TheSubstituteForAnUnknownFamilyCanDrawTheText) {
+  FreeTypeEngine engine;
+  const std::u16string plain = engine.selectFace(u"No Such Family 123", false, false, u"");
+  ASSERT_FALSE(engine.outline(u'\u65E5')) << "the plain substitute was expected to lack kanji";
+  const std::u16string covering = engine.selectFace(u"No Such Family 123", false, false, u"\u65E5\u672C A");
+  EXPECT_NE(covering, plain);
+  EXPECT_TRUE(engine.outline(u'\u65E5'));
+  EXPECT_TRUE(engine.outline(u'\u672C'));
+  // An installed family is kept even when it lacks the text's characters.
+  EXPECT_EQ(engine.selectFace(u"DejaVu Sans", false, false, u"\u65E5\u672C"), u"DejaVu Sans");
 }
 
 TEST(FreeTypeEngine, JapaneseFamilyHasKanji) {
   FreeTypeEngine engine;
-  engine.selectFace(u"IPAGothic", false, false);
+  engine.selectFace(u"IPAGothic", false, false, u"");
   EXPECT_TRUE(engine.outline(u'\u6F22'));
 }
 
@@ -111,16 +123,16 @@ TEST(FreeTypeEngine, TtFontThroughTheEngineGivesClosedStrokesInTheCell) {
 
 TEST(FreeTypeEngineFromBytes, ReadsTheFileItIsGivenWhateverFamilyIsAsked) {
   FreeTypeEngine installed;
-  installed.selectFace(u"DejaVu Sans", false, false);
+  installed.selectFace(u"DejaVu Sans", false, false, u"");
   FreeTypeEngine fromBytes(platform::testing::ReadFileBytes("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
-  EXPECT_EQ(fromBytes.selectFace(u"IPAGothic", false, false), u"DejaVu Sans");
+  EXPECT_EQ(fromBytes.selectFace(u"IPAGothic", false, false, u""), u"DejaVu Sans");
   EXPECT_EQ(fromBytes.descent(), installed.descent());
   const auto expected = installed.outline(u'g');
   const auto outline = fromBytes.outline(u'g');
   ASSERT_TRUE(expected && outline);
   ASSERT_EQ(outline->size(), expected->size());
   for (std::size_t c = 0; c < outline->size(); ++c) EXPECT_EQ((*outline)[c].start, (*expected)[c].start);
-  EXPECT_FALSE(FreeTypeEngine("not a font").selectFace(u"DejaVu Sans", false, false).size());
+  EXPECT_FALSE(FreeTypeEngine("not a font").selectFace(u"DejaVu Sans", false, false, u"").size());
 }
 
 TEST(FreeTypeEngineFromBytes, GlyphOfThousandsOfContoursIsReadWhole) {

@@ -23,7 +23,7 @@ struct PairCase {
 
 TEST(PairKerning, FaceWithoutKernTableKernsByItsPositioningRules) {
   FreeTypeEngine engine;
-  ASSERT_EQ(engine.selectFace(kPositionedFamily, false, false), kPositionedFamily);
+  ASSERT_EQ(engine.selectFace(kPositionedFamily, false, false, u""), kPositionedFamily);
   EXPECT_TRUE(engine.kerningPairs().empty());
   // Cell 1918 + 483 design units: AV -123, To -82, AA not kerned.
   const PairCase cases[] = {{u'A', u'V', -52}, {u'T', u'o', -35}, {u'A', u'A', 0}, {u'A', u'\uE000', 0}};

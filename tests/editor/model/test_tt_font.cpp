@@ -16,7 +16,9 @@ class FixedEngine : public TtFontEngine {
   GlyphOutline glyph;
   std::vector<KerningPair> pairs{{u'A', u'V', -100}, {u'A', u'V', -80}};
   int pairsAsked = 0;
-  std::u16string selectFace(const std::u16string& family, bool, bool) override { return family; }
+  std::u16string selectFace(const std::u16string& family, bool, bool, std::u16string_view) override {
+    return family;
+  }
   int32_t descent() const override { return 200; }
   std::optional<GlyphOutline> outline(char16_t character) override {
     if (character != u'A') return std::nullopt;
