@@ -16,6 +16,23 @@ std::string RemoteFolderPrefix() { return std::string(kRemoteFolder) + kRemoteSe
 
 bool IsNameByte(char c) { return uint8_t(c) >= 0x20 && c != '/' && c != kRemoteSeparator; }
 
+// A lead byte of a two-byte code page 932 character; its trail byte may be
+// any of 0x40..0xFC, the separator's 0x5C among them, and is part of the name.
+bool IsLeadByte(char c) { return (uint8_t(c) >= 0x81 && uint8_t(c) <= 0x9F) || (uint8_t(c) >= 0xE0 && uint8_t(c) <= 0xFC); }
+bool IsTrailByte(char c) { return uint8_t(c) >= 0x40 && uint8_t(c) <= 0xFC && uint8_t(c) != 0x7F; }
+
+bool IsFileName(std::string_view name) {
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if (IsLeadByte(name[i])) {
+      if (i + 1 == name.size() || !IsTrailByte(name[i + 1])) return false;
+      ++i;
+    } else if (!IsNameByte(name[i])) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string RemotePath(std::string_view name) { return RemoteFolderPrefix() + std::string(name); }
@@ -24,9 +41,7 @@ std::optional<std::string> RemoteName(std::string_view path) {
   const std::string prefix = RemoteFolderPrefix();
   if (!path.starts_with(prefix)) return std::nullopt;
   const std::string_view name = path.substr(prefix.size());
-  if (name.empty() || name.size() > kFileNameBytes) return std::nullopt;
-  for (const char c : name)
-    if (!IsNameByte(c)) return std::nullopt;
+  if (name.empty() || name.size() > kFileNameBytes || !IsFileName(name)) return std::nullopt;
   return std::string(name);
 }
 

@@ -14,8 +14,9 @@ namespace quillet::transfer {
 // "./CAD\" + name.
 std::string RemotePath(std::string_view name);
 // The name behind "./CAD\", or nullopt when `path` is not in that folder or
-// the name is empty, longer than kFileNameBytes or holds a byte below 0x20,
-// a '/' or a '\' (a name never leaves the folder).
+// the name is empty, longer than kFileNameBytes, or holds a byte below 0x20,
+// a '/' or a '\' outside a two-byte character, or a lead byte without its
+// trail byte (a name never leaves the folder).
 std::optional<std::string> RemoteName(std::string_view path);
 
 // DIR R: "0" + path; the path is a file's remote path or the listing pattern.
