@@ -25,8 +25,10 @@ struct LibraryState {
 };
 
 LibraryState& State() {
-  static LibraryState* state = new LibraryState;  // lives as long as the process: no order-of-exit problems
-  return *state;
+  // Destroyed when the library is unloaded: devices still open are closed
+  // then, and nothing is left for a leak check to find.
+  static LibraryState state;
+  return state;
 }
 
 std::shared_ptr<OpenDevice> Find(FT_HANDLE handle) {

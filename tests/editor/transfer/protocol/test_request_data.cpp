@@ -33,6 +33,9 @@ TEST(RequestData, NamesNeverLeaveTheLogoFolder) {
   for (const std::string& path : std::vector<std::string>{"./CAD\\", "./CAD\\..\\x.VEC", "./CAD\\a/b.VEC", "./CAD/x.VEC", "CAD\\x.VEC",
                                  "./CAD\\x\t.VEC", "./CAD\\" + std::string(261, 'n'), std::string("./CAD\\a\0b", 9)})
     EXPECT_EQ(RemoteName(path), std::nullopt) << path;
+  EXPECT_EQ(RemoteName("./CAD\\\x83"), std::nullopt);  // a lead byte without its trail byte
+  // The trail byte of a two-byte character may be the separator's byte.
+  EXPECT_EQ(RemoteName("./CAD\\\x83\x5C.VEC"), "\x83\x5C.VEC");
   EXPECT_EQ(RemoteName("./CAD\\.."), "..");  // a plain name to the folder; the store refuses it
   EXPECT_EQ(RemoteName("./CAD\\" + std::string(260, 'n')), std::string(260, 'n'));
 }
