@@ -181,7 +181,6 @@ struct Exchange {
   std::string bytes;         // the reply as assembled
   int reads = 0;             // reads done, empty ones included
   int readsWithBytes = 0;
-  bool waitedOnEvent = false;
 };
 
 // One open device and the exchanges on it.
@@ -216,7 +215,7 @@ class LinkClient {
     while (exchange.reads < 10 && assembler.state() == quillet::transfer::ReplyAssembler::State::Incomplete) {
       std::string piece;
       ++exchange.reads;
-      exchange.status = ReadAvailable(piece, exchange.waitedOnEvent);
+      exchange.status = ReadAvailable(piece);
       if (exchange.status != FT_OK) {
         exchange.outcome = Exchange::Outcome::LinkError;
         return exchange;
@@ -241,12 +240,11 @@ class LinkClient {
 
  private:
   // What is queued, else what arrives within a second of waiting on the event.
-  FT_STATUS ReadAvailable(std::string& piece, bool& waited) {
+  FT_STATUS ReadAvailable(std::string& piece) {
     FT_STATUS status = d2xx_.SetEventNotification(handle_, FT_EVENT_RXCHAR, event_.handle());
     DWORD queued = 0, transmit = 0, events = 0;
     if (status == FT_OK) status = d2xx_.GetStatus(handle_, &queued, &transmit, &events);
     if (status == FT_OK && queued == 0) {
-      waited = true;
       event_.Wait(1000);
       status = d2xx_.GetStatus(handle_, &queued, &transmit, &events);
     }

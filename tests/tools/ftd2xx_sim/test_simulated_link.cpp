@@ -72,9 +72,32 @@ TEST_F(SimulatedLinkTest, ControllerIsFoundAmongOtherDevicesAndAnswers) {
 
   const Exchange exchange = client.Transact(tp::BuildRequest("TYP", 'R'));
   ASSERT_EQ(exchange.outcome, Exchange::Outcome::Reply);
-  EXPECT_TRUE(exchange.waitedOnEvent);  // nothing was queued: the event brought the reply
   const tp::Reply reply = tp::ParseReply(exchange.bytes);
   EXPECT_EQ(tp::ParseTypeInfo(reply.data), (tp::TypeInfo{.model = "QX-R7", .secondName = "SIMULATOR"}));
+}
+
+TEST_F(SimulatedLinkTest, ReceiveEventIsSignalledWhenBytesArrive) {
+  Start({});
+  ReceiveEvent event;
+  ASSERT_EQ(d2xx_.SetEventNotification(client_->handle(), FT_EVENT_RXCHAR, event.handle()), FT_OK);
+  EXPECT_FALSE(event.Wait(50));  // nothing sent, nothing arrives
+  std::string request = tp::BuildRequest("SNS", 'R');
+  DWORD written = 0, queued = 0, transmit = 0, events = 0;
+  ASSERT_EQ(d2xx_.Write(client_->handle(), request.data(), DWORD(request.size()), &written), FT_OK);
+  // A signal that came before the wait is kept by the flag, so this holds
+  // however fast the reply is.
+  ASSERT_TRUE(event.Wait(5000));
+  ASSERT_EQ(d2xx_.GetStatus(client_->handle(), &queued, &transmit, &events), FT_OK);
+  EXPECT_GT(queued, 0u);
+  // Once notification is switched off, arrivals no longer signal.
+  ASSERT_EQ(d2xx_.SetEventNotification(client_->handle(), 0, nullptr), FT_OK);
+  ASSERT_EQ(d2xx_.Write(client_->handle(), request.data(), DWORD(request.size()), &written), FT_OK);
+  for (int i = 0; i < 500 && queued < 14; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(d2xx_.GetQueueStatus(client_->handle(), &queued), FT_OK);
+  }
+  EXPECT_EQ(queued, 14u);  // both replies queued
+  EXPECT_FALSE(event.Wait(0));
 }
 
 TEST_F(SimulatedLinkTest, SeveralControllersAreAllListed) {
@@ -116,7 +139,8 @@ TEST_F(SimulatedLinkTest, UnknownAndClosedHandlesAreRefused) {
   EXPECT_EQ(d2xx_.Close(handle), FT_INVALID_HANDLE);
 }
 
-TEST_F(SimulatedLinkTest, ReplyQueuedBeforeTheReadNeedsNoWait) {
+// What has arrived is counted and read without any wait on the event.
+TEST_F(SimulatedLinkTest, ReplyQueuedBeforeTheReadIsCountedAndRead) {
   Start({});
   std::string request = tp::BuildRequest("SNS", 'R');
   DWORD written = 0, queued = 0;
@@ -132,9 +156,8 @@ TEST_F(SimulatedLinkTest, ReplyQueuedBeforeTheReadNeedsNoWait) {
   DWORD received = 0;
   ASSERT_EQ(d2xx_.Read(client_->handle(), reply, queued, &received), FT_OK);
   EXPECT_EQ(std::string(reply, received), "\x06SNSR0\r");
-  // An exchange whose reply is queued at its first read does not wait on the event.
-  const Exchange exchange = client_->Transact(tp::BuildRequest("STS", 'R'));
-  EXPECT_EQ(exchange.outcome, Exchange::Outcome::Reply);
+  ASSERT_EQ(d2xx_.GetQueueStatus(client_->handle(), &queued), FT_OK);
+  EXPECT_EQ(queued, 0u);
 }
 
 TEST_F(SimulatedLinkTest, UploadThenDownloadByTheProtocol) {
