@@ -1,6 +1,8 @@
 // marksuite-controller-sim: plays the marker controller on a Unix socket.
 #include <fmt/core.h>
 
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +13,19 @@
 #include "tools/controller_sim/sim_link.h"
 #include "tools/controller_sim/sim_options.h"
 #include "tools/controller_sim/sim_server.h"
+
+namespace {
+
+// The socket file, removed when the simulator is stopped by a signal so that
+// no stale file is left behind (a later start replaces one anyway).
+char socketPath[108];
+
+void StopOnSignal(int) {
+  ::unlink(socketPath);
+  ::_exit(0);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -31,6 +46,9 @@ int main(int argc, char** argv) {
       fmt::print(stderr, "marksuite-controller-sim: {}\n", error);
       return 1;
     }
+    std::snprintf(socketPath, sizeof socketPath, "%s", parsed.options.socket.c_str());
+    std::signal(SIGTERM, StopOnSignal);
+    std::signal(SIGINT, StopOnSignal);
     fmt::print("marksuite-controller-sim: listening on {}\n", parsed.options.socket.string());
     std::fflush(stdout);
     server.Run();

@@ -295,5 +295,13 @@ TEST_F(SimulatedLinkTest, KilledSimulatorGivesAnIoErrorAndLeavesTheList) {
   EXPECT_EQ(d2xx_.Close(client_->handle()), FT_OK);
 }
 
+TEST_F(SimulatedLinkTest, StoppedSimulatorRemovesItsSocket) {
+  simulator_ = std::make_unique<SimulatorProcess>(std::vector<std::string>{});
+  ASSERT_TRUE(simulator_->ready());
+  ASSERT_TRUE(std::filesystem::exists(simulator_->socket()));
+  simulator_->Stop(SIGTERM);
+  EXPECT_FALSE(std::filesystem::exists(simulator_->socket()));
+}
+
 }  // namespace
 }  // namespace marksuite::testing
