@@ -43,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   tp::FrameSplitter splitter;
   splitter.Append(std::string_view(reinterpret_cast<const char*>(data), size));
   std::string frame;
-  for (auto result = splitter.Next(frame); result != tp::FrameSplitter::Result::None; result = splitter.Next(frame)) {
+  for (auto result = splitter.Next(frame); result != tp::FrameSplitter::Result::None;
+       result = splitter.Next(frame)) {
     if (result != tp::FrameSplitter::Result::Frame) continue;
     const std::string reply = session.Handle(frame);
     if (tp::ParseReply(reply).status == tp::ReplyStatus::Malformed) std::abort();

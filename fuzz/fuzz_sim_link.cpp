@@ -19,6 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!again.error.empty() || again.devices != parsed.devices) std::abort();
   }
   const controller_sim::Hello hello = controller_sim::ParseHello(text);
-  if (hello.kind == controller_sim::Hello::Kind::Open && !controller_sim::IsValidSerial(hello.serial)) std::abort();
+  if (hello.kind == controller_sim::Hello::Kind::Open && !controller_sim::IsValidSerial(hello.serial))
+    std::abort();
   return 0;
 }

@@ -26,12 +26,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string& frame = assembler.bytes();
   const Reply reply = ParseReply(frame);
   if (reply.status == ReplyStatus::Malformed && reply.error.empty()) std::abort();
-  if (reply.status == ReplyStatus::DeviceError && (reply.deviceError < 0 || reply.deviceError > 99)) std::abort();
-  if (reply.status != ReplyStatus::Positive) return 0;
-  if (!reply.data.empty() &&
-      (reply.data.data() < frame.data() || reply.data.data() + reply.data.size() > frame.data() + frame.size()))
+  if (reply.status == ReplyStatus::DeviceError && (reply.deviceError < 0 || reply.deviceError > 99))
     std::abort();
-  if (const auto info = ParseTypeInfo(reply.data); info && (info->model.size() > 20 || info->secondName.size() > 20))
+  if (reply.status != ReplyStatus::Positive) return 0;
+  if (!reply.data.empty() && (reply.data.data() < frame.data() ||
+                              reply.data.data() + reply.data.size() > frame.data() + frame.size()))
+    std::abort();
+  if (const auto info = ParseTypeInfo(reply.data);
+      info && (info->model.size() > 20 || info->secondName.size() > 20))
     std::abort();
   (void)ReplyFlag(reply.data);
   (void)ParseFileCount(reply.data, 16);

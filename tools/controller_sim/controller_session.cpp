@@ -109,7 +109,8 @@ std::string ControllerSession::CopyStart(const Request& request) {
   const tp::ParsedCopyStart parsed = tp::ParseCopyStartData(request.data);
   if (!parsed.error.empty() || !store_.PathOf(parsed.start.name)) return Refused();
   if (!store_.Fits(parsed.start.name, parsed.start.size)) return tp::BuildErrorReply(kCodeOutOfMemory);
-  upload_ = Upload{.name = parsed.start.name, .size = parsed.start.size, .stamp = parsed.start.stamp, .text = {}};
+  upload_ =
+      Upload{.name = parsed.start.name, .size = parsed.start.size, .stamp = parsed.start.stamp, .text = {}};
   return Positive(request);
 }
 

@@ -18,10 +18,10 @@
 namespace controller_sim {
 
 // Device error codes of the simulator's own error replies.
-inline constexpr int kCodeRefused = 3;      // request damaged, unknown or out of turn (not retried)
-inline constexpr int kCodeOutOfMemory = 12; // the files would not fit
-inline constexpr int kCodeDataError = 20;   // a file block or the file's size is wrong (retried)
-inline constexpr int kCodeNoSuchFile = 55;  // the file to download does not exist (not retried)
+inline constexpr int kCodeRefused = 3;       // request damaged, unknown or out of turn (not retried)
+inline constexpr int kCodeOutOfMemory = 12;  // the files would not fit
+inline constexpr int kCodeDataError = 20;    // a file block or the file's size is wrong (retried)
+inline constexpr int kCodeNoSuchFile = 55;   // the file to download does not exist (not retried)
 
 struct ControllerState {
   std::string model = "QX-R7";

@@ -55,6 +55,7 @@ class FaultPlan {
 // The reply as it goes on the wire under `faults` (error reply, bad Base64,
 // oversized, missing CR; splitting, delay and disconnection are the
 // sender's).
-std::string ShapeReply(const quillet::transfer::Request& request, std::string reply, const ReplyFaults& faults);
+std::string ShapeReply(const quillet::transfer::Request& request, std::string reply,
+                       const ReplyFaults& faults);
 
 }  // namespace controller_sim

@@ -28,7 +28,8 @@ constexpr std::size_t kMaxFileBytes = 64u << 20;
 bool HasVecExtension(std::string_view name) {
   if (name.size() < 4) return false;
   std::string extension(name.substr(name.size() - 4));
-  std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) { return std::toupper(c); });
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return std::toupper(c); });
   return extension == ".VEC";
 }
 
@@ -37,8 +38,12 @@ Timestamp StampOf(const fs::path& path) {
   if (::stat(path.c_str(), &info) != 0) return {};
   std::tm local{};
   localtime_r(&info.st_mtime, &local);
-  const Timestamp stamp{.year = local.tm_year + 1900, .month = local.tm_mon + 1, .day = local.tm_mday,
-                        .hour = local.tm_hour, .minute = local.tm_min, .second = local.tm_sec};
+  const Timestamp stamp{.year = local.tm_year + 1900,
+                        .month = local.tm_mon + 1,
+                        .day = local.tm_mday,
+                        .hour = local.tm_hour,
+                        .minute = local.tm_min,
+                        .second = local.tm_sec};
   // The wire carries years 1980 to 2079 only.
   if (stamp.year < quillet::transfer::kTimestampEpochYear) return {};
   if (stamp.year > quillet::transfer::kTimestampEpochYear + 99) return {.year = 2079, .month = 12, .day = 31};
@@ -103,8 +108,11 @@ std::vector<DirectoryEntry> LogoStore::List() const {
     if (!file.is_regular_file(fileError) || !HasVecExtension(file.path().filename().string())) continue;
     const std::string name = WireName(file.path());
     const uintmax_t size = file.file_size(fileError);
-    if (fileError || name.empty() || name.size() > quillet::transfer::kFileNameBytes || size > UINT32_MAX) continue;
-    entries.push_back({.size = uint32_t(size), .stamp = StampOf(file.path()), .comment = CommentOf(file.path()),
+    if (fileError || name.empty() || name.size() > quillet::transfer::kFileNameBytes || size > UINT32_MAX)
+      continue;
+    entries.push_back({.size = uint32_t(size),
+                       .stamp = StampOf(file.path()),
+                       .comment = CommentOf(file.path()),
                        .name = name});
   }
   std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
@@ -143,12 +151,15 @@ bool LogoStore::Fits(std::string_view name, uint64_t size) const {
   return path && size <= capacity_ && UsedBytesExcept(*path) <= capacity_ - size;
 }
 
-LogoStore::WriteResult LogoStore::Write(std::string_view name, std::string_view bytes, const Timestamp& stamp) {
+LogoStore::WriteResult LogoStore::Write(std::string_view name, std::string_view bytes,
+                                        const Timestamp& stamp) {
   const std::optional<fs::path> path = PathOf(name);
   if (!path) return WriteResult::BadName;
   std::lock_guard lock(mutex_);
-  if (bytes.size() > capacity_ || UsedBytesExcept(*path) > capacity_ - bytes.size()) return WriteResult::OutOfSpace;
-  if (platform::WriteFileAtomically(*path, bytes) != platform::WriteFileResult::Ok) return WriteResult::Failed;
+  if (bytes.size() > capacity_ || UsedBytesExcept(*path) > capacity_ - bytes.size())
+    return WriteResult::OutOfSpace;
+  if (platform::WriteFileAtomically(*path, bytes) != platform::WriteFileResult::Ok)
+    return WriteResult::Failed;
   SetStamp(*path, stamp);
   return WriteResult::Written;
 }

@@ -61,7 +61,8 @@ template <typename T>
 ValueSetter Unsigned(T SimOptions::*field, T limit) {
   return [field, limit](SimOptions& options, std::string_view text) -> std::string {
     T value{};
-    if (!ParseUnsigned(text, value) || value > limit) return fmt::format("'{}' is not a number up to {}", text, limit);
+    if (!ParseUnsigned(text, value) || value > limit)
+      return fmt::format("'{}' is not a number up to {}", text, limit);
     options.*field = value;
     return {};
   };
@@ -69,17 +70,33 @@ ValueSetter Unsigned(T SimOptions::*field, T limit) {
 
 const std::map<std::string, ValueSetter, std::less<>>& ValueOptions() {
   static const std::map<std::string, ValueSetter, std::less<>> options = {
-      {"--socket", [](SimOptions& o, std::string_view v) { o.socket = std::string(v); return std::string(); }},
-      {"--folder", [](SimOptions& o, std::string_view v) { o.folder = std::string(v); return std::string(); }},
+      {"--socket",
+       [](SimOptions& o, std::string_view v) {
+         o.socket = std::string(v);
+         return std::string();
+       }},
+      {"--folder",
+       [](SimOptions& o, std::string_view v) {
+         o.folder = std::string(v);
+         return std::string();
+       }},
       {"--capacity", Unsigned(&SimOptions::capacity, uint64_t(1) << 40)},
       {"--controllers", Unsigned(&SimOptions::controllers, kMaxDevicesEach)},
       {"--other-devices", Unsigned(&SimOptions::otherDevices, kMaxDevicesEach)},
-      {"--model", [](SimOptions& o, std::string_view v) { o.state.model = std::string(v); return std::string(); }},
+      {"--model",
+       [](SimOptions& o, std::string_view v) {
+         o.state.model = std::string(v);
+         return std::string();
+       }},
       {"--second-name",
-       [](SimOptions& o, std::string_view v) { o.state.secondName = std::string(v); return std::string(); }},
+       [](SimOptions& o, std::string_view v) {
+         o.state.secondName = std::string(v);
+         return std::string();
+       }},
       {"--listing-part",
        [](SimOptions& o, std::string_view v) {
-         return ParseUnsigned(v, o.state.listingPartEntries) ? std::string() : fmt::format("'{}' is not a number", v);
+         return ParseUnsigned(v, o.state.listingPartEntries) ? std::string()
+                                                             : fmt::format("'{}' is not a number", v);
        }},
       {"--error-reply",
        [](SimOptions& o, std::string_view v) {
@@ -102,7 +119,11 @@ const std::map<std::string, ValueSetter, std::less<>>& ValueOptions() {
          o.faults.faults.lateMs = ms;
          return std::string();
        }},
-      {"--fault-on", [](SimOptions& o, std::string_view v) { o.faults.on = std::string(v); return std::string(); }},
+      {"--fault-on",
+       [](SimOptions& o, std::string_view v) {
+         o.faults.on = std::string(v);
+         return std::string();
+       }},
       {"--fault-after",
        [](SimOptions& o, std::string_view v) {
          return ParseUnsigned(v, o.faults.after) ? std::string() : fmt::format("'{}' is not a count", v);
@@ -132,7 +153,8 @@ const std::map<std::string, FlagSetter, std::less<>>& FlagOptions() {
 std::string CheckComplete(const SimOptions& options) {
   if (options.socket.empty()) return fmt::format("no socket: give --socket or set {}", kSocketVariable);
   if (options.folder.empty()) return "no folder: give --folder";
-  if (options.state.model.find('\t') != std::string::npos || options.state.secondName.find('\t') != std::string::npos)
+  if (options.state.model.find('\t') != std::string::npos ||
+      options.state.secondName.find('\t') != std::string::npos)
     return "a name may not hold a TAB";
   return {};
 }
@@ -146,7 +168,8 @@ ParsedSimOptions ParseSimOptions(const std::vector<std::string>& arguments, cons
     const std::string_view argument = arguments[i];
     const std::size_t equals = argument.find('=');
     const std::string_view name = argument.substr(0, equals);
-    if (const auto flag = FlagOptions().find(name); flag != FlagOptions().end() && equals == std::string_view::npos) {
+    if (const auto flag = FlagOptions().find(name);
+        flag != FlagOptions().end() && equals == std::string_view::npos) {
       flag->second(parsed.options);
       continue;
     }
@@ -156,8 +179,10 @@ ParsedSimOptions ParseSimOptions(const std::vector<std::string>& arguments, cons
       return parsed;
     }
     std::string_view value;
-    if (equals != std::string_view::npos) value = argument.substr(equals + 1);
-    else if (i + 1 < arguments.size()) value = arguments[++i];
+    if (equals != std::string_view::npos)
+      value = argument.substr(equals + 1);
+    else if (i + 1 < arguments.size())
+      value = arguments[++i];
     else {
       parsed.error = fmt::format("{} needs a value", name);
       return parsed;

@@ -67,8 +67,7 @@ bool SendReply(int fd, std::string_view reply, const ReplyFaults& faults) {
 // A device that is not a controller: it takes what is written and never answers.
 void ServeSilentDevice(int fd) {
   char buffer[4096];
-  while (::recv(fd, buffer, sizeof buffer, 0) > 0) {
-  }
+  while (::recv(fd, buffer, sizeof buffer, 0) > 0) {}
 }
 
 }  // namespace
@@ -76,10 +75,12 @@ void ServeSilentDevice(int fd) {
 std::vector<SimDevice> DevicesOf(const SimOptions& options) {
   std::vector<SimDevice> devices;
   for (std::size_t i = 1; i <= options.controllers; ++i)
-    devices.push_back({.id = tp::kControllerDeviceId, .serial = fmt::format("QXR7SIM{}", i),
+    devices.push_back({.id = tp::kControllerDeviceId,
+                       .serial = fmt::format("QXR7SIM{}", i),
                        .description = "Marker controller (simulated)"});
   for (std::size_t i = 1; i <= options.otherDevices; ++i)
-    devices.push_back({.id = kOtherDeviceId, .serial = fmt::format("FTSIM{}", i),
+    devices.push_back({.id = kOtherDeviceId,
+                       .serial = fmt::format("FTSIM{}", i),
                        .description = "USB serial converter (simulated)"});
   return devices;
 }
@@ -98,7 +99,8 @@ std::string SimServer::Listen() {
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
   const std::string path = options_.socket.string();
-  if (path.size() >= sizeof address.sun_path) return fmt::format("socket path longer than {} bytes", sizeof address.sun_path - 1);
+  if (path.size() >= sizeof address.sun_path)
+    return fmt::format("socket path longer than {} bytes", sizeof address.sun_path - 1);
   std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
   struct stat existing {};
   if (::lstat(path.c_str(), &existing) == 0) {
@@ -141,8 +143,10 @@ void SimServer::Serve(int fd) {
     return;
   }
   if (!SendAll(fd, kOpenAccepted)) return;
-  if (device->id == tp::kControllerDeviceId) ServeController(fd);
-  else ServeSilentDevice(fd);
+  if (device->id == tp::kControllerDeviceId)
+    ServeController(fd);
+  else
+    ServeSilentDevice(fd);
 }
 
 void SimServer::ServeController(int fd) {
@@ -154,7 +158,8 @@ void SimServer::ServeController(int fd) {
     if (received <= 0) return;
     splitter.Append(std::string_view(buffer, std::size_t(received)));
     std::string frame;
-    for (auto result = splitter.Next(frame); result != tp::FrameSplitter::Result::None; result = splitter.Next(frame)) {
+    for (auto result = splitter.Next(frame); result != tp::FrameSplitter::Result::None;
+         result = splitter.Next(frame)) {
       if (result == tp::FrameSplitter::Result::Overflow) {
         if (!SendAll(fd, tp::BuildErrorReply(kCodeRefused))) return;
         continue;

@@ -162,8 +162,8 @@ __attribute__((visibility("default"))) FT_STATUS FT_Close(FT_HANDLE ftHandle) {
   });
 }
 
-__attribute__((visibility("default"))) FT_STATUS FT_Read(FT_HANDLE ftHandle, LPVOID lpBuffer, DWORD dwBytesToRead,
-                                                         LPDWORD lpBytesReturned) {
+__attribute__((visibility("default"))) FT_STATUS FT_Read(FT_HANDLE ftHandle, LPVOID lpBuffer,
+                                                         DWORD dwBytesToRead, LPDWORD lpBytesReturned) {
   return ftd2xx_sim::WithDevice(ftHandle, [&](OpenDevice& device) -> FT_STATUS {
     if ((!lpBuffer && dwBytesToRead > 0) || !lpBytesReturned) return FT_INVALID_PARAMETER;
     return device.Read(static_cast<char*>(lpBuffer), dwBytesToRead, *lpBytesReturned);
@@ -174,7 +174,8 @@ __attribute__((visibility("default"))) FT_STATUS FT_Write(FT_HANDLE ftHandle, LP
                                                           DWORD dwBytesToWrite, LPDWORD lpBytesWritten) {
   return ftd2xx_sim::WithDevice(ftHandle, [&](OpenDevice& device) -> FT_STATUS {
     if ((!lpBuffer && dwBytesToWrite > 0) || !lpBytesWritten) return FT_INVALID_PARAMETER;
-    return device.Write(std::string_view(static_cast<const char*>(lpBuffer), dwBytesToWrite), *lpBytesWritten);
+    return device.Write(std::string_view(static_cast<const char*>(lpBuffer), dwBytesToWrite),
+                        *lpBytesWritten);
   });
 }
 

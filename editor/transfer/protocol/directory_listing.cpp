@@ -31,8 +31,10 @@ std::string TakeEntry(std::string_view& text, DirectoryEntry& entry) {
   const std::optional<Timestamp> stamp = ParseTimestamp(text.substr(kSizeDigits, kTimestampDigits));
   if (!stamp) return "entry time stamp is not 12 decimal digits";
   std::string_view rest = text.substr(kFixedDigits);
-  if (std::string error = TakeField(rest, kCommentBytes, "comment", entry.comment); !error.empty()) return error;
-  if (std::string error = TakeField(rest, kFileNameBytes, "file name", entry.name); !error.empty()) return error;
+  if (std::string error = TakeField(rest, kCommentBytes, "comment", entry.comment); !error.empty())
+    return error;
+  if (std::string error = TakeField(rest, kFileNameBytes, "file name", entry.name); !error.empty())
+    return error;
   if (entry.name.empty()) return "entry without a file name";
   entry.size = *size;
   entry.stamp = *stamp;

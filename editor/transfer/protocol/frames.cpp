@@ -14,7 +14,8 @@ bool IsPositiveLead(char c) { return c == kStx || c == kAck; }
 // Whether `frame` is one CR-terminated frame: the CR last and nowhere else.
 std::string FrameShapeError(std::string_view frame) {
   if (frame.empty()) return "empty frame";
-  if (frame.size() > kFrameLimit) return fmt::format("frame of {} bytes is longer than {}", frame.size(), kFrameLimit);
+  if (frame.size() > kFrameLimit)
+    return fmt::format("frame of {} bytes is longer than {}", frame.size(), kFrameLimit);
   if (frame.back() != kCr) return "frame does not end with CR";
   if (frame.find(kCr) != frame.size() - 1) return "CR inside the frame";
   return {};

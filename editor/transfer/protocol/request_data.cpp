@@ -18,7 +18,9 @@ bool IsNameByte(char c) { return uint8_t(c) >= 0x20 && c != '/' && c != kRemoteS
 
 // A lead byte of a two-byte code page 932 character; its trail byte may be
 // any of 0x40..0xFC, the separator's 0x5C among them, and is part of the name.
-bool IsLeadByte(char c) { return (uint8_t(c) >= 0x81 && uint8_t(c) <= 0x9F) || (uint8_t(c) >= 0xE0 && uint8_t(c) <= 0xFC); }
+bool IsLeadByte(char c) {
+  return (uint8_t(c) >= 0x81 && uint8_t(c) <= 0x9F) || (uint8_t(c) >= 0xE0 && uint8_t(c) <= 0xFC);
+}
 bool IsTrailByte(char c) { return uint8_t(c) >= 0x40 && uint8_t(c) <= 0xFC && uint8_t(c) != 0x7F; }
 
 bool IsFileName(std::string_view name) {
@@ -59,7 +61,8 @@ std::optional<std::string_view> DirectoryQueryPath(std::string_view data) {
 std::optional<std::string> CopyStartData(const CopyStart& start) {
   const std::optional<std::string> stamp = FormatTimestamp(start.stamp);
   if (!stamp) return std::nullopt;
-  return std::string(kCopyPrefix) + FormatField(start.size, 16, kSizeDigits) + *stamp + RemotePath(start.name);
+  return std::string(kCopyPrefix) + FormatField(start.size, 16, kSizeDigits) + *stamp +
+         RemotePath(start.name);
 }
 
 ParsedCopyStart ParseCopyStartData(std::string_view data) {
@@ -73,10 +76,14 @@ ParsedCopyStart ParseCopyStartData(std::string_view data) {
   const std::optional<Timestamp> stamp =
       ParseTimestamp(data.substr(kCopyPrefix.size() + kSizeDigits, kTimestampDigits));
   const std::optional<std::string> name = RemoteName(data.substr(kFixed));
-  if (!size) parsed.error = "size is not 8 hexadecimal digits";
-  else if (!stamp) parsed.error = "time stamp is not 12 decimal digits";
-  else if (!name) parsed.error = "path is not a file name in the logo folder";
-  else parsed.start = {.size = *size, .stamp = *stamp, .name = *name};
+  if (!size)
+    parsed.error = "size is not 8 hexadecimal digits";
+  else if (!stamp)
+    parsed.error = "time stamp is not 12 decimal digits";
+  else if (!name)
+    parsed.error = "path is not a file name in the logo folder";
+  else
+    parsed.start = {.size = *size, .stamp = *stamp, .name = *name};
   return parsed;
 }
 
@@ -117,8 +124,10 @@ ParsedCopyRead ParseCopyReadData(std::string_view data) {
     return parsed;
   }
   const std::optional<std::string> name = RemoteName(data.substr(kCopyPrefix.size()));
-  if (!name) parsed.error = "path is not a file name in the logo folder";
-  else parsed.name = *name;
+  if (!name)
+    parsed.error = "path is not a file name in the logo folder";
+  else
+    parsed.name = *name;
   return parsed;
 }
 

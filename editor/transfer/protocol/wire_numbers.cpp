@@ -47,8 +47,8 @@ std::string FormatField(uint32_t value, int radix, std::size_t width) {
 }
 
 std::optional<std::string> FormatTimestamp(const Timestamp& stamp) {
-  const int fields[] = {stamp.year - kTimestampEpochYear, stamp.month, stamp.day,
-                        stamp.hour, stamp.minute, stamp.second};
+  const int fields[] = {
+      stamp.year - kTimestampEpochYear, stamp.month, stamp.day, stamp.hour, stamp.minute, stamp.second};
   std::string digits;
   for (const int field : fields) {
     if (field < 0 || field > 99) return std::nullopt;
@@ -65,8 +65,12 @@ std::optional<Timestamp> ParseTimestamp(std::string_view digits) {
     if (!field) return std::nullopt;
     fields[i] = int(*field);
   }
-  return Timestamp{.year = kTimestampEpochYear + fields[0], .month = fields[1], .day = fields[2],
-                   .hour = fields[3], .minute = fields[4], .second = fields[5]};
+  return Timestamp{.year = kTimestampEpochYear + fields[0],
+                   .month = fields[1],
+                   .day = fields[2],
+                   .hour = fields[3],
+                   .minute = fields[4],
+                   .second = fields[5]};
 }
 
 }  // namespace quillet::transfer

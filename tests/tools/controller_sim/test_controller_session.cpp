@@ -28,7 +28,9 @@ std::string ReadFile(const fs::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-void WriteFile(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+void WriteFile(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
 
 std::string Bytes(std::size_t size) {
   std::string bytes;
@@ -57,7 +59,8 @@ class ControllerSessionTest : public ::testing::Test {
   // The whole upload as the editor sends it: start, blocks of 3072
   // characters (one empty block for an empty file), end marker.
   void Upload(const std::string& name, const std::string& bytes) {
-    ASSERT_TRUE(Positive("CPY", 'S', *tp::CopyStartData({.size = uint32_t(bytes.size()), .stamp = kStamp, .name = name})));
+    ASSERT_TRUE(Positive(
+        "CPY", 'S', *tp::CopyStartData({.size = uint32_t(bytes.size()), .stamp = kStamp, .name = name})));
     const std::string text = tp::EncodeBase64(bytes);
     std::size_t at = 0;
     do {
@@ -124,7 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
                       StateCase{"ModeAllowsTransfer", nullptr, "MMS", '1'},
                       StateCase{"ModeBusy", [](ControllerState& s) { s.busy = true; }, "MMS", '0'},
                       StateCase{"SenseLocal", nullptr, "SNS", '0'},
-                      StateCase{"SenseRemote", [](ControllerState& s) { s.remoteControl = true; }, "SNS", '1'}),
+                      StateCase{"SenseRemote", [](ControllerState& s) { s.remoteControl = true; }, "SNS",
+                                '1'}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(ControllerSessionTest, FileCommandsNeedTheLogIn) {
@@ -142,9 +146,9 @@ TEST_F(ControllerSessionTest, DamagedAndUnknownRequestsAreRefused) {
   EXPECT_EQ(tp::ParseReply(session_.Handle("\x02TYP")).deviceError, kCodeRefused);
   EXPECT_EQ(ErrorOf("XYZ", 'R'), kCodeRefused);
   EXPECT_EQ(ErrorOf("TYP", 'S'), kCodeRefused);
-  EXPECT_EQ(ErrorOf("DIR", 'C', "0"), kCodeRefused);   // no listing asked for
+  EXPECT_EQ(ErrorOf("DIR", 'C', "0"), kCodeRefused);         // no listing asked for
   EXPECT_EQ(ErrorOf("CPY", 'D', "0004Zm9v"), kCodeRefused);  // no copy started
-  EXPECT_EQ(ErrorOf("CPY", 'C', "0"), kCodeRefused);   // no file asked for
+  EXPECT_EQ(ErrorOf("CPY", 'C', "0"), kCodeRefused);         // no file asked for
 }
 
 TEST_F(ControllerSessionTest, UploadedFileLandsInTheFolderWithItsTime) {
@@ -203,12 +207,14 @@ TEST_F(ControllerSessionTest, FileOfAnotherSizeThanAnnouncedIsRefused) {
 TEST_F(ControllerSessionTest, NamesOutsideTheFolderAreRefused) {
   LogIn();
   for (const std::string name : {"..", "."}) {
-    EXPECT_EQ(ErrorOf("CPY", 'S', *tp::CopyStartData({.size = 1, .stamp = kStamp, .name = name})), kCodeRefused);
+    EXPECT_EQ(ErrorOf("CPY", 'S', *tp::CopyStartData({.size = 1, .stamp = kStamp, .name = name})),
+              kCodeRefused);
     EXPECT_EQ(ErrorOf("CPY", 'R', tp::CopyReadData(name)), kCodeNoSuchFile);
   }
   EXPECT_EQ(ErrorOf("CPY", 'S', "0200000001440301091542./CAD\\..\\..\\X.VEC"), kCodeRefused);
   EXPECT_EQ(ErrorOf("CPY", 'R', "02./CAD\\../X.VEC"), kCodeRefused);
-  EXPECT_EQ(ErrorOf("CPY", 'S', "0200000001440301091542./CAD\\\x83"), kCodeRefused);  // not code page 932 text
+  EXPECT_EQ(ErrorOf("CPY", 'S', "0200000001440301091542./CAD\\\x83"),
+            kCodeRefused);  // not code page 932 text
 }
 
 class SmallControllerTest : public ControllerSessionTest {

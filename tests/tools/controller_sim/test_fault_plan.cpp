@@ -18,7 +18,8 @@ const tp::Request kSense{.command = "SNS", .kind = 'R', .data = ""};
 // Which of a run of requests the plan faults.
 std::vector<bool> Faulted(FaultPlan& plan, const std::vector<tp::Request>& requests) {
   std::vector<bool> faulted;
-  for (const tp::Request& request : requests) faulted.push_back(plan.ForRequest(request).errorCode.has_value());
+  for (const tp::Request& request : requests)
+    faulted.push_back(plan.ForRequest(request).errorCode.has_value());
   return faulted;
 }
 
@@ -47,16 +48,24 @@ TEST(FaultPlan, CommandAloneMatchesEveryKind) {
 TEST(ShapeReply, ErrorReplyTakesThePlaceOfTheReply) {
   ReplyFaults faults;
   faults.errorCode = 42;
-  EXPECT_EQ(ShapeReply(kSense, "", faults), "\x15" "42\r");
+  EXPECT_EQ(ShapeReply(kSense, "", faults),
+            "\x15"
+            "42\r");
 }
 
 TEST(ShapeReply, BadBase64SpoilsTheFirstCharacterOfADownloadBlock) {
   ReplyFaults faults;
   faults.badBase64 = true;
-  EXPECT_EQ(ShapeReply(kBlockRead, tp::BuildPositiveReply("CPYC", "0004Zm9v"), faults), "\x06" "CPYC0004*m9v\r");
+  EXPECT_EQ(ShapeReply(kBlockRead, tp::BuildPositiveReply("CPYC", "0004Zm9v"), faults),
+            "\x06"
+            "CPYC0004*m9v\r");
   // The end marker and other replies stay as they are.
-  EXPECT_EQ(ShapeReply(kBlockRead, tp::BuildPositiveReply("CPYC", "FFFF"), faults), "\x06" "CPYCFFFF\r");
-  EXPECT_EQ(ShapeReply(kSense, tp::BuildPositiveReply("SNSR", "0000"), faults), "\x06" "SNSR0000\r");
+  EXPECT_EQ(ShapeReply(kBlockRead, tp::BuildPositiveReply("CPYC", "FFFF"), faults),
+            "\x06"
+            "CPYCFFFF\r");
+  EXPECT_EQ(ShapeReply(kSense, tp::BuildPositiveReply("SNSR", "0000"), faults),
+            "\x06"
+            "SNSR0000\r");
 }
 
 TEST(ShapeReply, OversizedAndMissingCr) {

@@ -9,8 +9,9 @@ namespace controller_sim {
 namespace {
 
 TEST(SimLink, DeviceListRoundTrips) {
-  const std::vector<SimDevice> devices = {{.id = 0x0403E0A7, .serial = "QXR7SIM1", .description = "Marker controller"},
-                                          {.id = 0x04036001, .serial = "FTSIM1", .description = ""}};
+  const std::vector<SimDevice> devices = {
+      {.id = 0x0403E0A7, .serial = "QXR7SIM1", .description = "Marker controller"},
+      {.id = 0x04036001, .serial = "FTSIM1", .description = ""}};
   const ParsedDeviceList parsed = ParseDeviceList(DeviceListText(devices));
   EXPECT_EQ(parsed.error, "");
   EXPECT_EQ(parsed.devices, devices);
@@ -18,10 +19,10 @@ TEST(SimLink, DeviceListRoundTrips) {
 }
 
 TEST(SimLink, DamagedListsAreRefusedWhole) {
-  for (const std::string text : {"", "DEVICES\n", "DEVICES 2\n0403E0A7 A d\n", "DEVICES 99\n", "DEVICES x\n",
-                                 "DEVICES 1\n0403E0A7 A d\nextra", "DEVICES 1\n0403E0A A d\n",
-                                 "DEVICES 1\n0403E0A7  d\n", "DEVICES 1\n0403E0A7 SERIALTOOLONG1234 d\n",
-                                 "DEVICES 1\n0403E0A7 A \x01\n"}) {
+  for (const std::string text :
+       {"", "DEVICES\n", "DEVICES 2\n0403E0A7 A d\n", "DEVICES 99\n", "DEVICES x\n",
+        "DEVICES 1\n0403E0A7 A d\nextra", "DEVICES 1\n0403E0A A d\n", "DEVICES 1\n0403E0A7  d\n",
+        "DEVICES 1\n0403E0A7 SERIALTOOLONG1234 d\n", "DEVICES 1\n0403E0A7 A \x01\n"}) {
     const ParsedDeviceList parsed = ParseDeviceList(text);
     EXPECT_NE(parsed.error, "") << text;
     EXPECT_TRUE(parsed.devices.empty());

@@ -18,9 +18,9 @@ TEST(SimOptions, SocketFromTheOptionOrTheEnvironment) {
 
 TEST(SimOptions, FaultsAndStates) {
   const ParsedSimOptions parsed =
-      ParseSimOptions({"--folder", "f", "--busy", "--error-reply", "55", "--fault-on", "CPYD", "--fault-after=3",
-                       "--fault-times", "1", "--split-reply", "2", "--late-reply", "1500", "--controllers", "2",
-                       "--other-devices", "1"},
+      ParseSimOptions({"--folder", "f", "--busy", "--error-reply", "55", "--fault-on", "CPYD",
+                       "--fault-after=3", "--fault-times", "1", "--split-reply", "2", "--late-reply", "1500",
+                       "--controllers", "2", "--other-devices", "1"},
                       "s");
   ASSERT_EQ(parsed.error, "");
   EXPECT_TRUE(parsed.options.state.busy);
@@ -39,12 +39,12 @@ TEST(SimOptions, FaultsAndStates) {
 
 TEST(SimOptions, BadCommandLinesSayWhy) {
   const std::vector<std::vector<std::string>> lines = {
-      {"--socket", "s"},                             // no folder
-      {"--folder", "f", "--error-reply", "100"},     // code out of range
+      {"--socket", "s"},                          // no folder
+      {"--folder", "f", "--error-reply", "100"},  // code out of range
       {"--folder", "f", "--error-reply", "x"},
       {"--folder", "f", "--controllers", "10"},
       {"--folder", "f", "--split-reply", "0"},
-      {"--folder", "f", "--late-reply"},             // value missing
+      {"--folder", "f", "--late-reply"},  // value missing
       {"--folder", "f", "--model", "A\tB"},
       {"--folder", "f", "--frobnicate"},
       {"--folder", "f", "--busy=1"},

@@ -164,7 +164,8 @@ class ReceiveEvent {
     }
     pthread_mutex_lock(&event_.mutex);
     int result = 0;
-    while (!event_.signalled && result == 0) result = pthread_cond_timedwait(&event_.cond, &event_.mutex, &deadline);
+    while (!event_.signalled && result == 0)
+      result = pthread_cond_timedwait(&event_.cond, &event_.mutex, &deadline);
     const bool signalled = event_.signalled != 0;
     event_.signalled = 0;
     pthread_mutex_unlock(&event_.mutex);
@@ -225,8 +226,12 @@ class LinkClient {
     }
     exchange.bytes = assembler.bytes();
     switch (assembler.state()) {
-      case quillet::transfer::ReplyAssembler::State::Complete: exchange.outcome = Exchange::Outcome::Reply; break;
-      case quillet::transfer::ReplyAssembler::State::Overflow: exchange.outcome = Exchange::Outcome::Overflow; break;
+      case quillet::transfer::ReplyAssembler::State::Complete:
+        exchange.outcome = Exchange::Outcome::Reply;
+        break;
+      case quillet::transfer::ReplyAssembler::State::Overflow:
+        exchange.outcome = Exchange::Outcome::Overflow;
+        break;
       default: exchange.outcome = Exchange::Outcome::Timeout; break;
     }
     return exchange;

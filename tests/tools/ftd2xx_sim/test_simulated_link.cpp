@@ -101,14 +101,16 @@ TEST_F(SimulatedLinkTest, ReceiveEventIsSignalledWhenBytesArrive) {
 }
 
 TEST_F(SimulatedLinkTest, SeveralControllersAreAllListed) {
-  simulator_ = std::make_unique<SimulatorProcess>(std::vector<std::string>{"--controllers", "2", "--other-devices", "1"});
+  simulator_ = std::make_unique<SimulatorProcess>(
+      std::vector<std::string>{"--controllers", "2", "--other-devices", "1"});
   ASSERT_TRUE(simulator_->ready());
   EXPECT_EQ(ControllerSerials(DeviceList(d2xx_)), (std::vector<std::string>{"QXR7SIM1", "QXR7SIM2"}));
   DWORD count = 0;
   EXPECT_EQ(d2xx_.ListDevices(&count, nullptr, FT_LIST_NUMBER_ONLY), FT_OK);
   EXPECT_EQ(count, 3u);
   char serial[16] = {};
-  EXPECT_EQ(d2xx_.ListDevices(reinterpret_cast<PVOID>(uintptr_t(1)), serial, FT_LIST_BY_INDEX | FT_OPEN_BY_SERIAL_NUMBER),
+  EXPECT_EQ(d2xx_.ListDevices(reinterpret_cast<PVOID>(uintptr_t(1)), serial,
+                              FT_LIST_BY_INDEX | FT_OPEN_BY_SERIAL_NUMBER),
             FT_OK);
   EXPECT_STREQ(serial, "QXR7SIM2");
 }
@@ -172,9 +174,11 @@ TEST_F(SimulatedLinkTest, UploadThenDownloadByTheProtocol) {
   EXPECT_EQ(tp::ReplyFlag(client_->Send("MMS", 'R').data), '1');
   EXPECT_EQ(client_->Send("LOG", 'S', "1").status, tp::ReplyStatus::Positive);
   EXPECT_EQ(tp::ReplyFlag(client_->Send("SNS", 'R').data), '0');
-  EXPECT_EQ(tp::ParseFileCount(client_->Send("DIR", 'R', tp::DirectoryQueryData(tp::RemotePath("LOGO.VEC"))).data, 10),
+  EXPECT_EQ(tp::ParseFileCount(
+                client_->Send("DIR", 'R', tp::DirectoryQueryData(tp::RemotePath("LOGO.VEC"))).data, 10),
             0u);
-  ASSERT_EQ(client_->Send("CPY", 'S', *tp::CopyStartData({.size = 6000, .stamp = stamp, .name = "LOGO.VEC"})).status,
+  ASSERT_EQ(client_->Send("CPY", 'S', *tp::CopyStartData({.size = 6000, .stamp = stamp, .name = "LOGO.VEC"}))
+                .status,
             tp::ReplyStatus::Positive);
   const std::string text = tp::EncodeBase64(file);
   for (std::size_t at = 0; at < text.size(); at += tp::kBlockCharacters) {
@@ -189,7 +193,8 @@ TEST_F(SimulatedLinkTest, UploadThenDownloadByTheProtocol) {
 
   // The download's: log-in, listing, header, blocks until the end marker.
   EXPECT_EQ(client_->Send("LOG", 'S', "1").status, tp::ReplyStatus::Positive);
-  const std::optional<uint32_t> count = tp::ParseFileCount(client_->Send("DIR", 'R', tp::ListingQueryData()).data, 16);
+  const std::optional<uint32_t> count =
+      tp::ParseFileCount(client_->Send("DIR", 'R', tp::ListingQueryData()).data, 16);
   ASSERT_EQ(count, 1u);
   tp::DirectoryListing listing(*count);
   while (!listing.Complete()) ASSERT_EQ(listing.AddPart(client_->Send("DIR", 'C', "0").data), "");

@@ -44,7 +44,8 @@ TEST(Base64, DecodingStopsAtPaddingOrTheEnd) {
 }
 
 TEST(Base64, CharacterOutsideTheAlphabetDecodesToNothing) {
-  for (const std::string& text : std::vector<std::string>{"Zm9v*m9v", "Zm9v\r\n", "Zm 9v", std::string("Zm\0v", 4), "Zm9v\x80"}) {
+  for (const std::string& text :
+       std::vector<std::string>{"Zm9v*m9v", "Zm9v\r\n", "Zm 9v", std::string("Zm\0v", 4), "Zm9v\x80"}) {
     EXPECT_EQ(DecodeBase64(text), std::nullopt) << text;
     EXPECT_FALSE(IsBase64Text(text));
   }

@@ -30,8 +30,9 @@ TEST(RequestData, CopyStartRoundTrips) {
 }
 
 TEST(RequestData, NamesNeverLeaveTheLogoFolder) {
-  for (const std::string& path : std::vector<std::string>{"./CAD\\", "./CAD\\..\\x.VEC", "./CAD\\a/b.VEC", "./CAD/x.VEC", "CAD\\x.VEC",
-                                 "./CAD\\x\t.VEC", "./CAD\\" + std::string(261, 'n'), std::string("./CAD\\a\0b", 9)})
+  for (const std::string& path : std::vector<std::string>{
+           "./CAD\\", "./CAD\\..\\x.VEC", "./CAD\\a/b.VEC", "./CAD/x.VEC", "CAD\\x.VEC", "./CAD\\x\t.VEC",
+           "./CAD\\" + std::string(261, 'n'), std::string("./CAD\\a\0b", 9)})
     EXPECT_EQ(RemoteName(path), std::nullopt) << path;
   EXPECT_EQ(RemoteName("./CAD\\\x83"), std::nullopt);  // a lead byte without its trail byte
   // The trail byte of a two-byte character may be the separator's byte.
