@@ -5,6 +5,7 @@
 #include <stdlib.h>
 
 #include <cstddef>
+#include <cstdio>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -18,11 +19,21 @@ namespace {
 
 constexpr uint64_t kCapacity = 64 * 1024;
 
+// The folder's name, also for the clean-up at exit (which runs after the
+// path object below is gone).
+char folderName[4096];
+
 const std::filesystem::path& Folder() {
   static const std::filesystem::path folder = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "fuzz-controller-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) std::abort();
-    return std::filesystem::path(pattern);
+    const std::string pattern = (std::filesystem::temp_directory_path() / "fuzz-controller-XXXXXX").string();
+    std::snprintf(folderName, sizeof folderName, "%s", pattern.c_str());
+    if (pattern.size() >= sizeof folderName || !::mkdtemp(folderName)) std::abort();
+    // Removed again when the run ends, so replays leave nothing behind.
+    std::atexit([] {
+      std::error_code ignored;
+      std::filesystem::remove_all(folderName, ignored);
+    });
+    return std::filesystem::path(folderName);
   }();
   return folder;
 }
