@@ -430,6 +430,20 @@ enum class TextId : uint16_t {
 
   // --- Upload dialog, file list, transfer messages, connection errors -----
   // (added with the device transfer)
+  TransferNoController,
+  TransferSeveralControllers,
+  TransferControllerBusy,
+  TransferControllerInError,
+  TransferRemoteControl,
+  TransferLinkError,
+  TransferDeviceErrorStatus,
+  TransferDeviceOutOfMemory,
+  TransferDeviceDataScreen,
+  TransferCommunicationError,
+  TransferTimeout,
+  TransferLocalFailure,
+  TransferOverwriteQuestion,
+  TransferUnsafeRemoteName,
 
   // --- Start-up messages --------------------------------------------------
   StartUpFailed,  // followed by "(1)", "(2)" or "(3)"
