@@ -13,7 +13,7 @@
 
 #include "editor/texts/resource_data.h"
 #include "platform/code_page.h"
-#include "tests/tools/ftd2xx_sim/simulated_link.h"
+#include "tests/tools/ftd2xx_sim/simulator_process.h"
 
 namespace quillet {
 namespace {
