@@ -444,6 +444,17 @@ enum class TextId : uint16_t {
   TransferLocalFailure,
   TransferOverwriteQuestion,
   TransferUnsafeRemoteName,
+  TransferUnsupportedModel,
+  TransferUploadQuestion,
+  TransferUploadMismatchQuestion,
+  TransferDownloadQuestion,
+  TransferDownloadMismatchQuestion,
+  TransferUploadCaption,
+  TransferDownloadCaption,
+  TransferUploadingMessage,
+  TransferDownloadingMessage,
+  TransferUploadComplete,
+  TransferDownloadComplete,
 
   // --- Start-up messages --------------------------------------------------
   StartUpFailed,  // followed by "(1)", "(2)" or "(3)"

@@ -187,8 +187,22 @@ int VecFileTransfer::PrepareSend(const std::filesystem::path& localFile) {
   if (!Step(kSingleAttempts, [&] { return Transact("DIR", 'R', query); })) return -1;
   if (transfer::ParseFileCount(ReplyData(), 10) != 1u) return 0;
 
+  const std::u16string question =
+      FormatCatalogueText(TextId::TransferOverwriteQuestion, platform::CodePageToWide(device_.model, platform::CodePage::Cp932),
+                          platform::CodePageToWide(device_.secondName, platform::CodePage::Cp932));
+  bool overwrite = false;
+  const int keepAlive = KeepAliveDuring([&] { overwrite = feedback_.ConfirmOverwrite(question); });
+  if (overwrite) {
+    if (keepAlive != kDone) return Fail(static_cast<TransferError>(keepAlive)) ? 0 : -1;
+    return SenseCheck() ? 0 : -1;
+  }
+  if (!LogOut()) return Fail(TransferError::Timeout) ? 1 : -1;
+  return 1;
+}
+
+int VecFileTransfer::KeepAliveDuring(const std::function<void()>& dialog) {
   // The controller logs out an idle client: keep it awake while the person
-  // decides.
+  // decides. The dialog's thread exchanges nothing meanwhile.
   std::atomic<bool> stop{false};
   std::atomic<int> keepAlive{kDone};
   std::thread senses([&] {
@@ -198,18 +212,10 @@ int VecFileTransfer::PrepareSend(const std::filesystem::path& localFile) {
       std::this_thread::sleep_for(kKeepAliveInterval);
     }
   });
-  const std::u16string question =
-      FormatCatalogueText(TextId::TransferOverwriteQuestion, platform::CodePageToWide(device_.model, platform::CodePage::Cp932),
-                          platform::CodePageToWide(device_.secondName, platform::CodePage::Cp932));
-  const bool overwrite = feedback_.ConfirmOverwrite(question);
+  dialog();
   stop = true;
   senses.join();
-  if (overwrite) {
-    if (keepAlive != kDone) return Fail(static_cast<TransferError>(keepAlive.load())) ? 0 : -1;
-    return SenseCheck() ? 0 : -1;
-  }
-  if (!LogOut()) return Fail(TransferError::Timeout) ? 1 : -1;
-  return 1;
+  return keepAlive;
 }
 
 int VecFileTransfer::SendFile() {

@@ -6,6 +6,7 @@
 // steps in order and shows the stored error when one returns -1.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -69,6 +70,12 @@ class VecFileTransfer {
   // existing file there is replaced only when the whole file has arrived.
   int ReceiveFile(std::string_view remoteName, const std::filesystem::path& localFolder);
   void CloseLink();
+  // Runs `dialog` while a second thread keeps the controller's log-in alive
+  // with a sense request every 200 ms; 0, or the kind of the keep-alive's
+  // failed exchange.
+  int KeepAliveDuring(const std::function<void()>& dialog);
+  // Stores `kind` (a keep-alive's failure) and closes the link.
+  void FailWith(TransferError kind) { Fail(kind); }
 
   TransferError errorKind() const { return errorKind_; }
   int linkStatus() const { return linkStatus_; }
