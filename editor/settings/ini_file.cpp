@@ -55,7 +55,7 @@ const std::array kKeys = {
     Key{"DefalultParameter", "FillOptim", &IniFile::fillOptim},
     Key{"DefalultParameter", "FillMargin", &IniFile::fillMargin},
     Key{"DefalultParameter", "TtfDefault", &IniFile::ttfDefault},
-    Key{"Transfer", "UsbLibrary", &IniFile::usbLibrary},
+    Key{"Transfer", "UsbLibrary", &IniFile::usbLibrary, true},
     Key{"Bold", "Lines", &IniFile::boldLines},
     Key{"Bold", "Pitch", &IniFile::boldPitch},
     Key{"Bold", "Option", &IniFile::boldOption},

@@ -44,7 +44,8 @@ struct IniFile {
   int fillOptim = 0;
   int fillMargin = 0;
   std::u16string ttfDefault;
-  // The USB chip library by name or path; empty: the library's own name.
+  // The USB chip library by name or path (set by hand, never written);
+  // empty: the library's own name.
   std::u16string usbLibrary;
   // [Bold]
   int boldLines = 1;

@@ -455,6 +455,16 @@ enum class TextId : uint16_t {
   TransferDownloadingMessage,
   TransferUploadComplete,
   TransferDownloadComplete,
+  TransferSendCaption,
+  TransferFileNameLabel,
+  TransferCommentLabel,
+  TransferUploadButton,
+  TransferListCaption,
+  TransferListComment,
+  TransferListFileName,
+  TransferListModified,
+  TransferListSize,
+  TransferDownloadButton,
 
   // --- Start-up messages --------------------------------------------------
   StartUpFailed,  // followed by "(1)", "(2)" or "(3)"

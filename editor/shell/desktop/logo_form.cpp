@@ -94,7 +94,6 @@ TLogoForm::TLogoForm(QWidget* parent) : QMainWindow(parent) {
     handOver->setVisible(false);
     handOver->setEnabled(false);
   }
-  DisableUnbuiltFeatures();
   transferActive = false;
   uploadFlag = false;
   downloadRequested = false;
@@ -109,20 +108,6 @@ TLogoForm::~TLogoForm() {
   // focus change or selection change then must not reach the handlers.
   for (QObject* control : findChildren<QObject*>()) QObject::disconnect(control, nullptr, this, nullptr);
   if (MainForm() == this) SetMainForm(nullptr);
-}
-
-namespace {
-constexpr char kUnbuiltProperty[] = "unbuilt";
-}
-
-bool TLogoForm::IsUnbuilt(const QAction* command) { return command->property(kUnbuiltProperty).toBool(); }
-
-// Device transfer.
-void TLogoForm::DisableUnbuiltFeatures() {
-  for (QAction* command : {FileUpLoad, FileDownLoad, BtnFileUpLoad, BtnFileDownLoad}) {
-    command->setProperty(kUnbuiltProperty, true);
-    command->setEnabled(false);
-  }
 }
 
 void TLogoForm::BuildMenus() {

@@ -44,7 +44,6 @@ class TLogoForm : public QMainWindow {
 
   // Commands whose feature this build lacks: they stay disabled whatever the
   // document's state, instead of doing nothing when chosen.
-  static bool IsUnbuilt(const QAction* command);
 
   // Takes the window class's name on the session bus so that other programs
   // reach OnCopyData.
@@ -210,7 +209,6 @@ class TLogoForm : public QMainWindow {
   // Restores and activates the window for a hand-over; false when it cannot
   // take the focus (a modal dialog is open or the window is disabled).
   bool AcceptActivation();
-  void DisableUnbuiltFeatures();
   void ShowWindowTitle();
   // Carries out the accepted hand-overs one after the other; one that opens a
   // dialog finishes before the next begins.

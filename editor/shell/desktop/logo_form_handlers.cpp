@@ -52,13 +52,17 @@ MouseButton ButtonOf(Qt::MouseButton button) {
 
 void TLogoForm::ClickFileNew() { director_->FileNewFlow(); }
 void TLogoForm::ClickFileOpen() { director_->FileOpenFlow(); }
-// The hand-over to the setup software and the device transfers have their
-// own flows; the window keeps their commands and flags.
+// The hand-over to the setup software has its own flow; the window keeps
+// its command.
 void TLogoForm::ClickSendToKELV() {}
-void TLogoForm::FileUpLoadClick() { uploadFlag = true; }
+void TLogoForm::FileUpLoadClick() {
+  uploadFlag = true;
+  director_->StartUpload();
+}
 void TLogoForm::FileDownLoadClick() {
   downloadRequested = true;
   uploadFlag = false;
+  director_->StartDownload();
 }
 void TLogoForm::ClickFileSave() { director_->FileSaveFlow(); }
 void TLogoForm::ClickFileSaveAs() { director_->FileSaveAsFlow(); }

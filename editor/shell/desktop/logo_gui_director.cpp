@@ -22,6 +22,7 @@
 #include "editor/shell/desktop/msg_dlg.h"
 #include "editor/shell/desktop/msg_wait_form.h"
 #include "editor/shell/desktop/obj_info_frame.h"
+#include "editor/shell/desktop/qt_transfer_window.h"
 #include "editor/shell/desktop/optimize_form.h"
 #include "editor/shell/desktop/option_form.h"
 #include "editor/shell/desktop/paint_box.h"
@@ -72,12 +73,16 @@ LogoGuiDirector::LogoGuiDirector(LogoController& controller, TLogoForm& form)
       waitForm_(std::make_unique<TMsgWaitForm>(&form)),
       // Not a child of the main form, which is disabled while the fill runs:
       // its Cancel must stay usable.
-      fillProgress_(std::make_unique<TFillProgressForm>()) {
+      fillProgress_(std::make_unique<TFillProgressForm>()),
+      transfer_(std::make_unique<QtTransferWindow>(controller, *this, form)) {
   form_.ScrollBox1->setBackgroundRole(QPalette::Button);
   PlacePropertyPanel();
   viewer_->SetRedrawRequest([this] { logoController().Redraw(); });
   form_.SetDirector(this);
 }
+
+void LogoGuiDirector::StartUpload() { transfer_->StartUpload(); }
+void LogoGuiDirector::StartDownload() { transfer_->StartDownload(); }
 
 // The panel fills its pane; a page taller than the window scrolls instead of
 // making the window grow.

@@ -25,6 +25,7 @@ class TLogoForm;
 class TFillProgressForm;
 class TMsgWaitForm;
 class TObjInfoFrame;
+class QtTransferWindow;
 
 class LogoGuiDirector : public GuiDirector {
  public:
@@ -39,6 +40,9 @@ class LogoGuiDirector : public GuiDirector {
   void FileSaveFlow();
   void FileSaveAsFlow();
   void OptimiseFlow();
+  // Upload of the document to the marker controller, download from it.
+  void StartUpload();
+  void StartDownload();
   // The paste-from-file tool: its button shows pressed while the flow runs.
   void PasteFromFileTool();
   void ChangeModel(const std::u16string& modelName);
@@ -184,6 +188,7 @@ class LogoGuiDirector : public GuiDirector {
   QPointer<TObjInfoFrame> objInfoFrame_;
   std::unique_ptr<TMsgWaitForm> waitForm_;
   std::unique_ptr<TFillProgressForm> fillProgress_;
+  std::unique_ptr<QtTransferWindow> transfer_;
   QPointer<QWidget> focusBeforeDisabled_;
   bool panelOrderUp_ = false;
   bool panelOrderDown_ = false;

@@ -14,7 +14,7 @@ namespace quillet {
 namespace {
 
 void SetEnabled(std::initializer_list<QAction*> controls, bool enabled) {
-  for (QAction* control : controls) control->setEnabled(enabled && !TLogoForm::IsUnbuilt(control));
+  for (QAction* control : controls) control->setEnabled(enabled);
 }
 
 }  // namespace

@@ -307,18 +307,17 @@ TEST_F(WindowTest, AManualThatIsNotThereIsToldNotOpened) {
                 PathToQString(home_ / "quillet-install" / "manual" / "LogoDataEditing-E.pdf"));
 }
 
-// Until device transfer exists, its commands are never offered, whatever is
-// selected; the layout commands and the two settings dialogs are.
-TEST_F(WindowTest, CommandsWithoutTheirFeatureStayDisabled) {
+// The layout commands, the device transfer and the two settings dialogs are
+// offered whatever is selected.
+TEST_F(WindowTest, LayoutTransferAndSettingsCommandsAreOffered) {
   ModifyDocument();
   controller().Select(controller().root().children()->front().get());
   controller().Refresh();
   for (QAction* command : {form().LayoutCenter, form().LayoutRotateCW, form().LayoutMove, form().LayoutRotate,
                            form().LayoutScale, form().PopLayoutMove})
     EXPECT_TRUE(command->isEnabled()) << command->objectName().toStdString();
-  for (QAction* command : {form().FileUpLoad, form().FileDownLoad, form().BtnFileUpLoad, form().BtnFileDownLoad})
-    EXPECT_FALSE(command->isEnabled()) << command->objectName().toStdString();
-  for (QAction* command : {form().Option, form().ViewSetting})
+  for (QAction* command : {form().FileUpLoad, form().FileDownLoad, form().BtnFileUpLoad, form().BtnFileDownLoad,
+                           form().Option, form().ViewSetting})
     EXPECT_TRUE(command->isEnabled()) << command->objectName().toStdString();
 }
 
