@@ -39,6 +39,7 @@ QString StampText(const transfer::Timestamp& s) {
 
 TSendToUsbForm::TSendToUsbForm(QWidget* owner) : QDialog(owner) {
   setObjectName("SendToUsbForm");
+  setMinimumWidth(318);
   setWindowTitle(CatalogueText(TextId::TransferSendCaption));
   ApplyCatalogueFont(*this);
   auto* column = new QVBoxLayout(this);
@@ -82,7 +83,7 @@ TFileListDspForm::TFileListDspForm(QWidget* owner) : QDialog(owner) {
   setObjectName("FileListDspForm");
   setWindowTitle(CatalogueText(TextId::TransferListCaption));
   ApplyCatalogueFont(*this);
-  resize(627, 443);
+  setMinimumSize(627, 443);
   auto* column = new QVBoxLayout(this);
   TntListView1 = new QTreeWidget(this);
   TntListView1->setObjectName("TntListView1");

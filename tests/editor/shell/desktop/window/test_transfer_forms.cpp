@@ -44,25 +44,27 @@ TEST_F(TransferWindowTest, TheDocumentIsUploadedAndDownloadedThroughTheDialogs) 
   marksuite::testing::SimulatorProcess simulator({"--model", "KX-615"});
   ASSERT_TRUE(simulator.ready());
   ModifyDocument();
-  ModalScript script;
-  script.Answer([](QWidget& dialog) {
-    dialog.findChild<QLineEdit*>("EditFileName")->setText("window logo");
-    dialog.findChild<QLineEdit*>("EditLogoName")->setText("From the window");
-    QTest::mouseClick(dialog.findChild<QPushButton*>("BtnSend"), Qt::LeftButton);
-  });
-  script.Click("TwoBtnYes");  // upload to this controller
-  script.Click("OneBtnOk");   // upload complete
-  Trigger("FileUpLoad");
-  ASSERT_TRUE(Settled(script));
-  ASSERT_EQ(script.seen().size(), 3u);
-  EXPECT_EQ(script.seen()[0].title, "Upload to QX-R7 by USB connection");
-  EXPECT_EQ(script.seen()[1].text, "Upload to KX-615(SIMULATOR).\n\nDo you want to upload the file?");
-  EXPECT_EQ(script.seen()[2].text, "Upload complete.");
-  const std::string sent = FileBytes(simulator.folder() / "window logo.VEC");
-  ASSERT_FALSE(sent.empty());
-  EXPECT_TRUE(form().ImageMain->isVisible());
-  EXPECT_TRUE(form().isEnabled());
-
+  {
+    // Only one script answers at a time: this one goes before the download.
+    ModalScript script;
+    script.Answer([](QWidget& dialog) {
+      dialog.findChild<QLineEdit*>("EditFileName")->setText("window logo");
+      dialog.findChild<QLineEdit*>("EditLogoName")->setText("From the window");
+      QTest::mouseClick(dialog.findChild<QPushButton*>("BtnSend"), Qt::LeftButton);
+    });
+    script.Click("TwoBtnYes");  // upload to this controller
+    script.Click("OneBtnOk");   // upload complete
+    Trigger("FileUpLoad");
+    ASSERT_TRUE(Settled(script));
+    ASSERT_EQ(script.seen().size(), 3u);
+    EXPECT_EQ(script.seen()[0].title, "Upload to QX-R7 by USB connection");
+    EXPECT_EQ(script.seen()[1].text, "Upload to KX-615(SIMULATOR).\n\nDo you want to upload the file?");
+    EXPECT_EQ(script.seen()[2].text, "Upload complete.");
+    const std::string sent = FileBytes(simulator.folder() / "window logo.VEC");
+    ASSERT_FALSE(sent.empty());
+    EXPECT_TRUE(form().ImageMain->isVisible());
+    EXPECT_TRUE(form().isEnabled());
+  }
   controller().NewDocument();
   ModalScript download;
   download.Click("TwoBtnYes");  // download from this controller
