@@ -23,6 +23,8 @@ constexpr int kSingleAttempts = 2;
 constexpr int kBlockAttempts = 6;
 constexpr int kReadsPerReply = 10;
 constexpr auto kKeepAliveInterval = std::chrono::milliseconds(200);
+// The local failure of a keep-alive that ended in an exception.
+constexpr int kKeepAliveThrew = 9;
 // Error replies that a second attempt cannot mend.
 constexpr int kRequestRefused = 3;
 constexpr int kNoSuchFile = 55;
@@ -206,10 +208,15 @@ int VecFileTransfer::KeepAliveDuring(const std::function<void()>& dialog) {
   std::atomic<bool> stop{false};
   std::atomic<int> keepAlive{kDone};
   std::thread senses([&] {
-    while (!stop) {
-      const int result = Transact("SNS", 'R');
-      if (result != kDone) keepAlive = result;
-      std::this_thread::sleep_for(kKeepAliveInterval);
+    try {
+      while (!stop) {
+        const int result = Transact("SNS", 'R');
+        if (result != kDone) keepAlive = result;
+        std::this_thread::sleep_for(kKeepAliveInterval);
+      }
+    } catch (...) {
+      localFailure_ = kKeepAliveThrew;
+      keepAlive = static_cast<int>(TransferError::Local);
     }
   });
   dialog();

@@ -17,6 +17,26 @@ constexpr char16_t kUntitledName[] = u"NewFile";
 // Local failure codes of the flows.
 constexpr int kCopyToDestinationFailed = 2;
 constexpr int kTemporaryNotDeleted = 3;
+// A step that ended in an exception: the code names the step.
+constexpr int kConnectThrew = 4;
+constexpr int kStatusCheckThrew = 5;
+constexpr int kSendThrew = 6;
+constexpr int kListingThrew = 7;
+constexpr int kReceiveThrew = 8;
+
+// `work` on the transfer, an exception of it stored as the local failure
+// `code`.
+std::function<int()> Guarded(VecFileTransfer* transfer, int code, std::function<int()> work) {
+  return [transfer, code, work = std::move(work)] {
+    try {
+      return work();
+    } catch (...) {
+      transfer->SetLocalFailure(code);
+      transfer->CloseLink();
+      return -1;
+    }
+  };
+}
 
 std::u16string Trimmed(std::u16string_view text) {
   const auto first = text.find_first_not_of(u" \t\u3000");
@@ -63,9 +83,9 @@ void TransferFlows::Progress(int done, int total) {
 
 // --- shared steps ----------------------------------------------------------
 
-void TransferFlows::Run(int (VecFileTransfer::*step)(), void (TransferFlows::*then)(int)) {
+void TransferFlows::Run(int (VecFileTransfer::*step)(), int failureCode, void (TransferFlows::*then)(int)) {
   VecFileTransfer* transfer = transfer_.get();
-  window_.RunInBackground([transfer, step] { return (transfer->*step)(); },
+  window_.RunInBackground(Guarded(transfer, failureCode, [transfer, step] { return (transfer->*step)(); }),
                           [this, then](int result) { (this->*then)(result); });
 }
 
@@ -87,7 +107,7 @@ void TransferFlows::OnControllerIdentified(int result) {
                                   : (selected ? TextId::TransferDownloadQuestion : TextId::TransferDownloadMismatchQuestion);
   if (controller_.director().ShowMessage(DeviceText(question), MessageKind::YesNo) != kResultYes) return Finish();
   window_.EnableMainForm(false);
-  Run(&VecFileTransfer::CheckStatus, &TransferFlows::OnStatusChecked);
+  Run(&VecFileTransfer::CheckStatus, kStatusCheckThrew, &TransferFlows::OnStatusChecked);
 }
 
 void TransferFlows::OnStatusChecked(int result) {
@@ -98,7 +118,7 @@ void TransferFlows::OnStatusChecked(int result) {
   }
   if (!upload_) {
     window_.HideDrawing();
-    Run(&VecFileTransfer::GetFileList, &TransferFlows::OnFileListReady);
+    Run(&VecFileTransfer::GetFileList, kListingThrew, &TransferFlows::OnFileListReady);
     return;
   }
   if (!SaveDocumentCopy()) return Finish();
@@ -134,7 +154,7 @@ void TransferFlows::StartUpload() {
   if (!naming || !TakeUploadName(*naming)) return;
   transfer_ = std::make_unique<VecFileTransfer>(library_, static_cast<TransferFeedback&>(*this));
   window_.EnableMainForm(false);
-  Run(&VecFileTransfer::Connect, &TransferFlows::OnControllerIdentified);
+  Run(&VecFileTransfer::Connect, kConnectThrew, &TransferFlows::OnControllerIdentified);
 }
 
 bool TransferFlows::TakeUploadName(const UploadNaming& naming) {
@@ -171,7 +191,7 @@ void TransferFlows::SendDocument() {
   if (prepared != 0) return OnUploadDone(prepared);
   window_.OpenProgress(Text(TextId::TransferUploadCaption), DeviceText(TextId::TransferUploadingMessage));
   VecFileTransfer* transfer = transfer_.get();
-  window_.RunInBackground([transfer] { return transfer->SendFile(); },
+  window_.RunInBackground(Guarded(transfer, kSendThrew, [transfer] { return transfer->SendFile(); }),
                           [this](int result) {
                             window_.CloseProgress();
                             OnUploadDone(result);
@@ -223,7 +243,7 @@ void TransferFlows::StartDownload() {
   if (!controller_.SaveQuestion()) return;
   window_.EnableMainForm(false);
   transfer_ = std::make_unique<VecFileTransfer>(library_, static_cast<TransferFeedback&>(*this));
-  Run(&VecFileTransfer::Connect, &TransferFlows::OnControllerIdentified);
+  Run(&VecFileTransfer::Connect, kConnectThrew, &TransferFlows::OnControllerIdentified);
 }
 
 void TransferFlows::OnFileListReady(int result) {
@@ -253,7 +273,8 @@ void TransferFlows::OnFileListReady(int result) {
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
   const std::string name = chosen_;
-  window_.RunInBackground([transfer, name, folder] { return transfer->ReceiveFile(name, folder); },
+  window_.RunInBackground(
+      Guarded(transfer, kReceiveThrew, [transfer, name, folder] { return transfer->ReceiveFile(name, folder); }),
                           [this](int done) {
                             window_.CloseProgress();
                             OnDownloadDone(done);

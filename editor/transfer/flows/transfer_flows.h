@@ -6,6 +6,7 @@
 // the model or opened as the document.
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,7 +42,8 @@ class TransferFlows : private TransferFeedback {
 
   // Each step runs on the interface thread; the transfer's own steps run
   // on a worker between them.
-  void Run(int (VecFileTransfer::*step)(), void (TransferFlows::*then)(int));
+  // An exception of the step ends it with the local failure `failureCode`.
+  void Run(int (VecFileTransfer::*step)(), int failureCode, void (TransferFlows::*then)(int));
   void OnControllerIdentified(int result);
   void OnStatusChecked(int result);
   void SendDocument();
