@@ -347,9 +347,13 @@ int VecFileTransfer::DownloadBlocks(std::string& bytes) {
       deviceError_ = 0;
       return kErrorReply;
     }
-    if (block.end) return kDone;
-    // A block with a character outside the alphabet adds nothing.
-    if (const std::optional<std::string> decoded = transfer::DecodeBase64(block.base64)) bytes += *decoded;
+    // The file must come whole: as many bytes as the controller announced.
+    if (block.end) return bytes.size() == downloadHeader_.size ? kDone : DamagedDownload();
+    // A block that does not decode would leave a hole in the file, and the
+    // controller has moved on to the next: the download fails.
+    const std::optional<std::string> decoded = transfer::DecodeBase64(block.base64);
+    if (!decoded) return DamagedDownload();
+    bytes += *decoded;
     if (bytes.size() > kMaxFileBytes) {
       deviceError_ = 0;
       return kErrorReply;
@@ -358,6 +362,12 @@ int VecFileTransfer::DownloadBlocks(std::string& bytes) {
     feedback_.Progress(++done, total);
   }
   deviceError_ = 0;
+  return kErrorReply;
+}
+
+int VecFileTransfer::DamagedDownload() {
+  deviceError_ = 0;
+  retry_ = false;
   return kErrorReply;
 }
 

@@ -111,6 +111,8 @@ class VecFileTransfer {
   int SenseResult();
   int UploadBlocks();
   int DownloadBlocks(std::string& bytes);
+  // A download whose blocks do not make the file announced: not retried.
+  int DamagedDownload();
   int ListingPartsInto(transfer::DirectoryListing& listing);
 
   CFtdDllIO dll_;

@@ -98,7 +98,7 @@ TEST_F(VecFileTransferTest, AFileUploadedIsListedAndDownloadedByteForByte) {
   const std::filesystem::path back = temp_.path() / "back";
   std::filesystem::create_directories(back);
   ASSERT_EQ(download->ReceiveFile("logo.VEC", back), 0) << platform::Utf16ToUtf8(download->ErrorText());
-  EXPECT_EQ(FileBytes(back / "logo.VEC"), bytes);
+  EXPECT_TRUE(FileBytes(back / "logo.VEC") == bytes);
   EXPECT_EQ(download->downloadHeader().size, bytes.size());
 }
 
@@ -195,6 +195,42 @@ TEST_F(VecFileTransferTest, ABlockErrorIsRetriedFromTheFirstBlock) {
   WriteBytes(local_ / "logo.VEC", bytes);
   ASSERT_EQ(Upload(local_ / "logo.VEC"), 0);
   EXPECT_EQ(FileBytes(simulator.folder() / "logo.VEC"), bytes);
+}
+
+// Downloads `name` from a controller started with `options` that holds it.
+int DownloadWith(const std::vector<std::string>& options, const std::string& bytes,
+                 const std::filesystem::path& into, RecordingFeedback& feedback, std::u16string* error) {
+  SimulatorProcess simulator(options);
+  if (!simulator.ready()) return -2;
+  std::filesystem::create_directories(simulator.folder());
+  WriteBytes(simulator.folder() / "logo.VEC", bytes);
+  VecFileTransfer transfer(FTD2XX_SIM_LIBRARY, feedback);
+  int result = transfer.Connect();
+  if (result == 0) result = transfer.CheckStatus();
+  if (result == 0) result = transfer.GetFileList();
+  if (result == 0) result = transfer.ReceiveFile("logo.VEC", into);
+  *error = transfer.ErrorText();
+  return result;
+}
+
+TEST_F(VecFileTransferTest, ABlockThatDoesNotDecodeFailsTheDownloadAndReplacesNothing) {
+  WriteBytes(local_ / "logo.VEC", "the file before");
+  std::u16string error;
+  EXPECT_EQ(DownloadWith({"--bad-base64", "--fault-on", "CPYC", "--fault-after", "1", "--fault-times", "1"},
+                         SomeBytes(10000), local_, feedback_, &error),
+            -1);
+  EXPECT_EQ(platform::Utf16ToUtf8(error), "Connection failed: Communication error (Code: 00). Try again.");
+  EXPECT_EQ(FileBytes(local_ / "logo.VEC"), "the file before") << "a failed download replaces nothing";
+}
+
+TEST_F(VecFileTransferTest, AReplyWithoutItsCrIsATimeoutAfterTwoAttempts) {
+  SimulatorProcess simulator({"--no-cr", "--fault-on", "STS"});
+  ASSERT_TRUE(simulator.ready());
+  auto transfer = Transfer();
+  ASSERT_EQ(transfer->Connect(), 0);
+  EXPECT_EQ(transfer->CheckStatus(), -1);
+  EXPECT_EQ(transfer->errorKind(), TransferError::Timeout);
+  EXPECT_EQ(platform::Utf16ToUtf8(transfer->ErrorText()), "Connection failed: Timeout error. Try again.");
 }
 
 TEST_F(VecFileTransferTest, AMissingLibraryIsADeviceErrorWithCode18) {
