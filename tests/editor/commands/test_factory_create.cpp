@@ -138,7 +138,7 @@ TEST_F(CreateTest, TrueTypeTextStartsAtTheClickInTheDefaultFaceWithHatchingOff) 
   EXPECT_EQ(text->fontParam().fontName, u"DejaVu Sans");
   EXPECT_EQ(text->fontParam().height, 4000);
   EXPECT_EQ(text->hatchParam().state(), 0);
-  EXPECT_EQ(text->hatchParam().interval, settings.machine.hatchInterval);
+  EXPECT_EQ(int{text->hatchParam().interval}, settings.machine.hatchInterval);  // a packed field
   ExpectUndoRedo(*command, before, Document());
 }
 
