@@ -52,6 +52,9 @@ class LogoController : public Controller {
   // --- document operations ---
   void NewDocument();
   void OpenDocument(const std::filesystem::path& path);
+  // Writes a copy of the document (its kind by the extension) and nothing
+  // else: the document keeps its file, name and history.
+  FileResult WriteDocument(const std::filesystem::path& path, const std::u16string& logoName);
   // Writes the document; true when the file was written.
   bool SaveDocument(const std::filesystem::path& path, const std::u16string& logoName);
   // Switches between normal and linked mode for the named model.

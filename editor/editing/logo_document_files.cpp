@@ -113,14 +113,18 @@ void LogoController::TakeOpenedDocument(std::unique_ptr<MdlGroup> group, const T
   transferFileName_ = TransferFileName(info.path);
 }
 
-bool LogoController::SaveDocument(const std::filesystem::path& path, const std::u16string& logoName) {
+FileResult LogoController::WriteDocument(const std::filesystem::path& path, const std::u16string& logoName) {
   TFileIo io(&modelSettings(), environment().NarrowCodePage());
   TFileInfo info;
   info.path = path;
   info.title = logoName;
   info.machine = modelSettings().machine.CurrentModelName();
   info.kind = FileKindOf(path).value_or(FileKind::Vec);
-  const FileResult result = io.write(info, root());
+  return io.write(info, root());
+}
+
+bool LogoController::SaveDocument(const std::filesystem::path& path, const std::u16string& logoName) {
+  const FileResult result = WriteDocument(path, logoName);
   if (result != FileResult::Done) {
     const MessageKind kind = result == FileResult::TooLarge ? MessageKind::Warning : MessageKind::Error;
     director().ShowMessage(Text(SaveFailureText(result)), kind);
@@ -131,7 +135,7 @@ bool LogoController::SaveDocument(const std::filesystem::path& path, const std::
   history().SetChangedOutsideHistory(false);
   filePath_ = path;
   logoName_ = logoName;
-  fileKind_ = info.kind;
+  fileKind_ = FileKindOf(path).value_or(FileKind::Vec);
   transferFileName_ = TransferFileName(path);
   transferComment_ = logoName;
   ShowDocumentName();

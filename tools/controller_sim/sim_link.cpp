@@ -1,5 +1,7 @@
 #include "tools/controller_sim/sim_link.h"
 
+#include <sys/socket.h>
+
 #include <fmt/core.h>
 
 namespace controller_sim {
@@ -116,5 +118,14 @@ Hello ParseHello(std::string_view line) {
 
 std::string ListHello() { return std::string(kListLine) + "\n"; }
 std::string OpenHello(std::string_view serial) { return std::string(kOpenWord) + std::string(serial) + "\n"; }
+
+bool SendAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t sent = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    if (sent <= 0) return false;
+    bytes.remove_prefix(std::size_t(sent));
+  }
+  return true;
+}
 
 }  // namespace controller_sim

@@ -57,4 +57,7 @@ inline constexpr std::string_view kOpenRefused = "NO\n";
 // Whether `serial` can travel in the list and the hello line.
 bool IsValidSerial(std::string_view serial);
 
+// Writes all of `bytes` to the socket; false when the peer is gone.
+bool SendAll(int fd, std::string_view bytes);
+
 }  // namespace controller_sim

@@ -28,15 +28,6 @@ constexpr int kHelloTimeoutMs = 5000;
 constexpr auto kSplitPause = std::chrono::milliseconds(30);
 constexpr uint32_t kOtherDeviceId = 0x04036001;
 
-bool SendAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t sent = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-    if (sent <= 0) return false;
-    bytes.remove_prefix(std::size_t(sent));
-  }
-  return true;
-}
-
 // The first line of a connection, without its "\n"; nullopt when none came
 // in time or it is too long.
 std::optional<std::string> ReadHello(int fd) {

@@ -14,15 +14,6 @@ namespace {
 // How long the simulator may take to answer a list or open question.
 constexpr int kAnswerTimeoutMs = 3000;
 
-bool SendAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t sent = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-    if (sent <= 0) return false;
-    bytes.remove_prefix(std::size_t(sent));
-  }
-  return true;
-}
-
 // Reads until the peer closes, `stop` is seen at the end, `limit` bytes have
 // come or the time-out passes; nullopt for the last two.
 std::optional<std::string> ReadAnswer(int fd, std::size_t limit, std::string_view stop) {
@@ -61,7 +52,7 @@ std::optional<std::vector<controller_sim::SimDevice>> FetchDeviceList() {
   const int fd = ConnectToSimulator();
   if (fd < 0) return std::vector<controller_sim::SimDevice>{};
   std::optional<std::string> answer;
-  if (SendAll(fd, controller_sim::ListHello()))
+  if (controller_sim::SendAll(fd, controller_sim::ListHello()))
     answer = ReadAnswer(fd, controller_sim::kMaxDeviceListBytes, {});
   ::close(fd);
   if (!answer) return std::nullopt;
@@ -76,7 +67,7 @@ int OpenDeviceStream(const std::string& serial) {
   if (fd < 0) return -1;
   // The answer is read byte by byte so that nothing of the stream behind it is taken.
   const std::optional<std::string> answer =
-      SendAll(fd, controller_sim::OpenHello(serial)) ? ReadAnswer(fd, 8, "\n") : std::nullopt;
+      controller_sim::SendAll(fd, controller_sim::OpenHello(serial)) ? ReadAnswer(fd, 8, "\n") : std::nullopt;
   if (answer != std::string(controller_sim::kOpenAccepted)) {
     ::close(fd);
     return -1;

@@ -136,6 +136,11 @@ void TransferFlows::ShowInformation(TextId text) {
 
 void TransferFlows::Finish() { transfer_.reset(); }
 
+void TransferFlows::FinishWithDrawing() {
+  Finish();
+  window_.RestoreDrawing();
+}
+
 std::u16string TransferFlows::DeviceText(TextId text) const {
   const transfer::TypeInfo& device = transfer_->device();
   return FormatCatalogueText(text, platform::CodePageToWide(device.model, platform::CodePage::Cp932),
@@ -174,13 +179,7 @@ bool TransferFlows::TakeUploadName(const UploadNaming& naming) {
 }
 
 bool TransferFlows::SaveDocumentCopy() {
-  TFileIo io(&controller_.modelSettings(), controller_.environment().NarrowCodePage());
-  TFileInfo info;
-  info.path = temporary_;
-  info.kind = FileKind::Vec;
-  info.title = naming_.comment;
-  info.machine = controller_.modelSettings().machine.CurrentModelName();
-  if (io.write(info, controller_.root()) == FileResult::Done) return true;
+  if (controller_.WriteDocument(temporary_, naming_.comment) == FileResult::Done) return true;
   controller_.director().ShowMessage(Text(TextId::SaveFailed), MessageKind::Error);
   return false;
 }
@@ -231,8 +230,7 @@ void TransferFlows::OnUploadDone(int result) {
       ShowInformation(TextId::TransferUploadComplete);
     }
   }
-  window_.RestoreDrawing();
-  Finish();
+  FinishWithDrawing();
 }
 
 // --- download --------------------------------------------------------------
@@ -250,21 +248,16 @@ void TransferFlows::OnFileListReady(int result) {
   window_.EnableMainForm(true);
   if (result != 0) {
     ShowTransferError();
-    Finish();
-    return window_.RestoreDrawing();
+    return FinishWithDrawing();
   }
   std::optional<std::string> chosen;
   const int keepAlive = transfer_->KeepAliveDuring([&] { chosen = window_.ChooseRemoteFile(transfer_->files()); });
   if (keepAlive != 0) {
     transfer_->FailWith(static_cast<TransferError>(keepAlive));
     ShowTransferError();
-    Finish();
-    return window_.RestoreDrawing();
+    return FinishWithDrawing();
   }
-  if (!chosen) {
-    Finish();
-    return window_.RestoreDrawing();
-  }
+  if (!chosen) return FinishWithDrawing();
   chosen_ = *chosen;
   window_.HideDrawing();
   window_.OpenProgress(Text(TextId::TransferDownloadCaption), DeviceText(TextId::TransferDownloadingMessage));
@@ -297,8 +290,7 @@ void TransferFlows::OnDownloadDone(int result) {
     transfer_->SetLocalFailure(kTemporaryNotDeleted);
     ShowTransferError();
   }
-  Finish();
-  window_.RestoreDrawing();
+  FinishWithDrawing();
 }
 
 }  // namespace quillet

@@ -60,6 +60,8 @@ class TransferFlows : private TransferFeedback {
   void ShowInformation(TextId text);
   // Deletes the transfer, which logs out and closes the link.
   void Finish();
+  // Finish, then the drawing comes back.
+  void FinishWithDrawing();
   std::u16string DeviceText(TextId text) const;
 
   LogoController& controller_;

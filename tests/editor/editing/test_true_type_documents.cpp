@@ -4,22 +4,16 @@
 // file's face name survives the next save.
 #include <gmock/gmock.h>
 
-#include <fstream>
-#include <iterator>
 
 #include "editor/fonts/true_type_services.h"
 #include "editor/model/mdl_tt_font.h"
 #include "tests/editor/editing/controller_fixture.h"
+#include "tests/platform/scratch_folder.h"
 
 namespace quillet::test {
 namespace {
 
 using ::testing::IsEmpty;
-
-std::string FileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class TrueTypeDocumentTest : public ControllerTest {
  protected:
@@ -73,7 +67,7 @@ TEST_F(TrueTypeDocumentTest, InstalledFacesOpenSilentlyAndSaveTheSameBytes) {
   EXPECT_EQ(TextAt(0).markingStrokes(), before);
   const std::filesystem::path again = Scratch("again.LOGO");
   ASSERT_TRUE(controller().SaveDocument(again, u"Faces"));
-  EXPECT_EQ(FileBytes(again), FileBytes(path));
+  EXPECT_EQ(platform::testing::ReadFileBytes(again), platform::testing::ReadFileBytes(path));
 }
 
 TEST_F(TrueTypeDocumentTest, AMissingFaceIsReportedOnceAndItsNameIsKept) {
@@ -94,7 +88,7 @@ TEST_F(TrueTypeDocumentTest, AMissingFaceIsReportedOnceAndItsNameIsKept) {
 
   const std::filesystem::path again = Scratch("again.LOGO");
   ASSERT_TRUE(controller().SaveDocument(again, u"Faces"));
-  EXPECT_EQ(FileBytes(again), FileBytes(path)) << "the face names are saved as they were read";
+  EXPECT_EQ(platform::testing::ReadFileBytes(again), platform::testing::ReadFileBytes(path)) << "the face names are saved as they were read";
 }
 
 TEST_F(TrueTypeDocumentTest, PastingAFileWithAMissingFaceReportsIt) {

@@ -7,13 +7,12 @@
 #include <gmock/gmock.h>
 
 #include <deque>
-#include <fstream>
-#include <iterator>
 #include <thread>
 
 #include "editor/files/file_io.h"
 #include "tests/editor/editing/controller_fixture.h"
 #include "tests/tools/ftd2xx_sim/simulator_process.h"
+#include "tests/platform/scratch_folder.h"
 
 namespace quillet::test {
 namespace {
@@ -21,11 +20,6 @@ namespace {
 using marksuite::testing::SimulatorProcess;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-
-std::string FileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // The window without a window: each worker step runs on a thread of its own
 // and is waited for, then its completion runs, as the event loop would.
@@ -111,9 +105,9 @@ TEST_F(TransferFlowsTest, TheDocumentGoesToTheControllerAndIntoTheModelsFolder) 
   EXPECT_TRUE(window_.formEnabled);
   EXPECT_FALSE(flows_->running());
 
-  const std::string sent = FileBytes(simulator->folder() / "logo.VEC");
+  const std::string sent = platform::testing::ReadFileBytes(simulator->folder() / "logo.VEC");
   ASSERT_FALSE(sent.empty());
-  EXPECT_EQ(FileBytes(Destination("logo.VEC")), sent);
+  EXPECT_EQ(platform::testing::ReadFileBytes(Destination("logo.VEC")), sent);
   EXPECT_FALSE(std::filesystem::exists(controller().environment().TempFolder() / "logo.VEC"));
   // What was sent is the document's .VEC, with the comment as its title.
   TFileIo io(&controller().modelSettings());
@@ -181,7 +175,7 @@ TEST_F(TransferFlowsTest, ANameThatCannotBeAFileIsRefusedBeforeAnythingIsSent) {
 TEST_F(TransferFlowsTest, DecliningTheOverwriteOffersTheNameAgainAndCancelEndsIt) {
   auto simulator = Controller("KX-615");
   std::filesystem::create_directories(simulator->folder());
-  { std::ofstream(simulator->folder() / "logo.VEC") << "kept"; }
+  platform::testing::WriteFileBytes(simulator->folder() / "logo.VEC", "kept");
   AddLine({{0, 0, 0}, {5000, 5000, 0}});
   window_.namings.push_back({u"logo", u"c"});
   director().messageAnswers = {kResultYes, kResultNo};  // upload, then do not overwrite
@@ -189,7 +183,7 @@ TEST_F(TransferFlowsTest, DecliningTheOverwriteOffersTheNameAgainAndCancelEndsIt
   ASSERT_EQ(window_.offeredNames.size(), 2u);
   EXPECT_EQ(window_.offeredNames[1].name, u"logo");
   EXPECT_THAT(director().MessageTexts()[1], HasSubstr("Overwrite it with this one?"));
-  EXPECT_EQ(FileBytes(simulator->folder() / "logo.VEC"), "kept");
+  EXPECT_EQ(platform::testing::ReadFileBytes(simulator->folder() / "logo.VEC"), "kept");
   EXPECT_FALSE(flows_->running());
   EXPECT_FALSE(window_.drawingHidden);
 }

@@ -7,28 +7,18 @@
 
 #include <gmock/gmock.h>
 
-#include <fstream>
-#include <iterator>
 #include <random>
 
 #include "editor/texts/resource_data.h"
 #include "platform/code_page.h"
 #include "tests/tools/ftd2xx_sim/simulator_process.h"
+#include "tests/platform/scratch_folder.h"
 
 namespace quillet {
 namespace {
 
 using marksuite::testing::SimulatorProcess;
 using ::testing::HasSubstr;
-
-std::string FileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
 
 std::string SomeBytes(std::size_t size) {
   std::mt19937 random(7);
@@ -80,9 +70,9 @@ TEST_F(VecFileTransferTest, AFileUploadedIsListedAndDownloadedByteForByte) {
   SimulatorProcess simulator({});
   ASSERT_TRUE(simulator.ready());
   const std::string bytes = SomeBytes(10000);  // four blocks of Base64
-  WriteBytes(local_ / "logo.VEC", bytes);
+  platform::testing::WriteFileBytes(local_ / "logo.VEC", bytes);
   ASSERT_EQ(Upload(local_ / "logo.VEC"), 0);
-  EXPECT_EQ(FileBytes(simulator.folder() / "logo.VEC"), bytes);
+  EXPECT_EQ(platform::testing::ReadFileBytes(simulator.folder() / "logo.VEC"), bytes);
   ASSERT_FALSE(feedback_.progress.empty());
   EXPECT_EQ(feedback_.progress.back(), (std::pair<int, int>{6, 6}));
   EXPECT_TRUE(feedback_.questions.empty());
@@ -98,7 +88,7 @@ TEST_F(VecFileTransferTest, AFileUploadedIsListedAndDownloadedByteForByte) {
   const std::filesystem::path back = temp_.path() / "back";
   std::filesystem::create_directories(back);
   ASSERT_EQ(download->ReceiveFile("logo.VEC", back), 0) << platform::Utf16ToUtf8(download->ErrorText());
-  EXPECT_TRUE(FileBytes(back / "logo.VEC") == bytes);
+  EXPECT_TRUE(platform::testing::ReadFileBytes(back / "logo.VEC") == bytes);
   EXPECT_EQ(download->downloadHeader().size, bytes.size());
 }
 
@@ -112,10 +102,10 @@ TEST_F(VecFileTransferTest, AnEmptyFileAndAnEmptyControllerTravelToo) {
   EXPECT_TRUE(listing->files().empty());
   listing.reset();
 
-  WriteBytes(local_ / "EMPTY.VEC", "");
+  platform::testing::WriteFileBytes(local_ / "EMPTY.VEC", "");
   ASSERT_EQ(Upload(local_ / "EMPTY.VEC"), 0);
   EXPECT_TRUE(std::filesystem::exists(simulator.folder() / "EMPTY.VEC"));
-  EXPECT_EQ(FileBytes(simulator.folder() / "EMPTY.VEC"), "");
+  EXPECT_EQ(platform::testing::ReadFileBytes(simulator.folder() / "EMPTY.VEC"), "");
   // One block of no characters, then the end marker.
   EXPECT_EQ(feedback_.progress, (std::vector<std::pair<int, int>>{{1, 2}, {2, 2}}));
 }
@@ -123,19 +113,19 @@ TEST_F(VecFileTransferTest, AnEmptyFileAndAnEmptyControllerTravelToo) {
 TEST_F(VecFileTransferTest, AFileTheControllerHasIsReplacedOnlyWhenThePersonSaysSo) {
   SimulatorProcess simulator({});
   ASSERT_TRUE(simulator.ready());
-  WriteBytes(local_ / "logo.VEC", "first");
+  platform::testing::WriteFileBytes(local_ / "logo.VEC", "first");
   ASSERT_EQ(Upload(local_ / "logo.VEC"), 0);
-  WriteBytes(local_ / "logo.VEC", "second");
+  platform::testing::WriteFileBytes(local_ / "logo.VEC", "second");
 
   feedback_.overwrite = false;
   EXPECT_EQ(Upload(local_ / "logo.VEC"), 1);
   ASSERT_EQ(feedback_.questions.size(), 1u);
   EXPECT_EQ(feedback_.questions[0], "Already exists the file in QX-R7(SIMULATOR).\n\nOverwrite it with this one?");
-  EXPECT_EQ(FileBytes(simulator.folder() / "logo.VEC"), "first");
+  EXPECT_EQ(platform::testing::ReadFileBytes(simulator.folder() / "logo.VEC"), "first");
 
   feedback_.overwrite = true;
   EXPECT_EQ(Upload(local_ / "logo.VEC"), 0);
-  EXPECT_EQ(FileBytes(simulator.folder() / "logo.VEC"), "second");
+  EXPECT_EQ(platform::testing::ReadFileBytes(simulator.folder() / "logo.VEC"), "second");
 }
 
 struct FaultCase {
@@ -151,7 +141,7 @@ TEST_P(TransferFaultTest, EndsWithItsErrorAndTheLinkClosed) {
   const FaultCase& c = GetParam();
   SimulatorProcess simulator(c.options);
   ASSERT_TRUE(simulator.ready());
-  WriteBytes(local_ / "logo.VEC", SomeBytes(5000));
+  platform::testing::WriteFileBytes(local_ / "logo.VEC", SomeBytes(5000));
   auto transfer = Transfer();
   int result = transfer->Connect();
   if (result == 0) result = transfer->CheckStatus();
@@ -192,9 +182,9 @@ TEST_F(VecFileTransferTest, ABlockErrorIsRetriedFromTheFirstBlock) {
   SimulatorProcess simulator({"--error-reply", "20", "--fault-on", "CPYD", "--fault-after", "2", "--fault-times", "1"});
   ASSERT_TRUE(simulator.ready());
   const std::string bytes = SomeBytes(10000);
-  WriteBytes(local_ / "logo.VEC", bytes);
+  platform::testing::WriteFileBytes(local_ / "logo.VEC", bytes);
   ASSERT_EQ(Upload(local_ / "logo.VEC"), 0);
-  EXPECT_EQ(FileBytes(simulator.folder() / "logo.VEC"), bytes);
+  EXPECT_EQ(platform::testing::ReadFileBytes(simulator.folder() / "logo.VEC"), bytes);
 }
 
 // Downloads `name` from a controller started with `options` that holds it.
@@ -203,7 +193,7 @@ int DownloadWith(const std::vector<std::string>& options, const std::string& byt
   SimulatorProcess simulator(options);
   if (!simulator.ready()) return -2;
   std::filesystem::create_directories(simulator.folder());
-  WriteBytes(simulator.folder() / "logo.VEC", bytes);
+  platform::testing::WriteFileBytes(simulator.folder() / "logo.VEC", bytes);
   VecFileTransfer transfer(FTD2XX_SIM_LIBRARY, feedback);
   int result = transfer.Connect();
   if (result == 0) result = transfer.CheckStatus();
@@ -214,13 +204,13 @@ int DownloadWith(const std::vector<std::string>& options, const std::string& byt
 }
 
 TEST_F(VecFileTransferTest, ABlockThatDoesNotDecodeFailsTheDownloadAndReplacesNothing) {
-  WriteBytes(local_ / "logo.VEC", "the file before");
+  platform::testing::WriteFileBytes(local_ / "logo.VEC", "the file before");
   std::u16string error;
   EXPECT_EQ(DownloadWith({"--bad-base64", "--fault-on", "CPYC", "--fault-after", "1", "--fault-times", "1"},
                          SomeBytes(10000), local_, feedback_, &error),
             -1);
   EXPECT_EQ(platform::Utf16ToUtf8(error), "Connection failed: Communication error (Code: 00). Try again.");
-  EXPECT_EQ(FileBytes(local_ / "logo.VEC"), "the file before") << "a failed download replaces nothing";
+  EXPECT_EQ(platform::testing::ReadFileBytes(local_ / "logo.VEC"), "the file before") << "a failed download replaces nothing";
 }
 
 TEST_F(VecFileTransferTest, AReplyWithoutItsCrIsATimeoutAfterTwoAttempts) {

@@ -5,22 +5,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <fstream>
-#include <iterator>
 
 #include "editor/shell/desktop/paint_box.h"
 #include "platform/wide_mem_ini_file.h"
 #include "editor/shell/desktop/transfer_forms.h"
 #include "tests/editor/shell/desktop/window/window_fixture.h"
 #include "tests/tools/ftd2xx_sim/simulator_process.h"
+#include "tests/platform/scratch_folder.h"
 
 namespace quillet::test {
 namespace {
-
-std::string FileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class TransferWindowTest : public WindowTest {
  protected:
@@ -60,7 +54,7 @@ TEST_F(TransferWindowTest, TheDocumentIsUploadedAndDownloadedThroughTheDialogs) 
     EXPECT_EQ(script.seen()[0].title, "Upload to QX-R7 by USB connection");
     EXPECT_EQ(script.seen()[1].text, "Upload to KX-615(SIMULATOR).\n\nDo you want to upload the file?");
     EXPECT_EQ(script.seen()[2].text, "Upload complete.");
-    const std::string sent = FileBytes(simulator.folder() / "window logo.VEC");
+    const std::string sent = platform::testing::ReadFileBytes(simulator.folder() / "window logo.VEC");
     ASSERT_FALSE(sent.empty());
     EXPECT_TRUE(form().ImageMain->isVisible());
     EXPECT_TRUE(form().isEnabled());
